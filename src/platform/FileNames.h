@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Small helpers that several parts of the program share.
+
+// The path with everything up to and including its last "/" or "\" removed.
+QString fcHoleJmenoSouboru(const QString &path);
+
+// The local date and time as 14 digits: year, month, day, hour (24-hour clock), minute, second.
+QString fcCasovaZnacka(const QDateTime &moment);
+
+// Trimming as the program does it everywhere: every character up to U+0020 (blanks and
+// control characters) is removed from both ends.
+QString fcOrez(const QString &text);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+// The real platform: Qt's message boxes and file dialogs, QDesktopServices, the system clock.
+class QtPlatform : public Platform {
+public:
+    void setParentWindow(QWidget *window) { m_parent = window; }
+
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &text, const QString &caption) override;
+    QString openFileDialog(const QString &filter) override;
+    QString openPictureDialog(const QString &filter) override;
+    void openDocument(const QString &path) override;
+    QDateTime currentTime() override;
+    QString executableFolder() override;
+
+    // Turns "Description|*.a|Other|*.b" into Qt's "Description (*.a);;Other (*.b)".
+    static QString qtFilter(const QString &filter);
+
+private:
+    QString runDialog(const QString &filter);
+
+    QWidget *m_parent = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The program's text files (question banks, test headers): 8-bit Windows-1250 text
+// without a byte-order mark, every written line ended by CR LF.
+namespace textfile {
+
+// Bytes of a file to text. A file without a byte-order mark that is valid UTF-8 and holds
+// non-ASCII characters is taken as UTF-8 (what Linux editors write); every other file,
+// one that begins with a byte-order mark included, as Windows-1250.
+QString decode(const QByteArray &bytes);
+
+// Text to lines. CR LF and a bare LF end a line; a CR not followed by LF is dropped and the
+// line goes on after it; a last line without a line end still counts, while a line end at the
+// very end adds no empty line.
+QStringList splitLines(const QString &text);
+
+// Reads a whole text file into lines; false (and no lines) when it cannot be opened or read.
+bool readLines(const QString &path, QStringList *lines);
+
+// Text to Windows-1250. A character that Windows-1250 cannot hold is written as "?".
+QByteArray encode(const QString &text);
+
+// The distinct characters of the text that Windows-1250 cannot hold, in order of first
+// appearance (a character outside the Basic Multilingual Plane stays whole).
+QString unwritableCharacters(const QString &text);
+
+// The lines in Windows-1250, CR LF after every line, the last one included.
+QByteArray encodeLines(const QStringList &lines);
+
+// Writes the bytes atomically: the file is replaced only when all of it has been written,
+// so a failed write keeps the old file. False when the file could not be written.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// encodeLines + writeBytes.
+bool writeLines(const QString &path, const QStringList &lines);
+
+} // namespace textfile

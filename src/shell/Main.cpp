@@ -1,0 +1,2 @@
+#include "shell/Main.h"
+TForm1::TForm1(Platform &) {}

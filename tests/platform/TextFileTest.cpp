@@ -1,0 +1,101 @@
+#include "platform/TextFile.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DecodeCase {
+    const char *name;
+    QByteArray bytes;
+    QString expected;
+};
+
+TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiWithoutByteOrderMark)
+{
+    const DecodeCase cases[] = {
+        {"plain ASCII", QByteArray("$Examoid"), QStringLiteral("$Examoid")},
+        {"Windows-1250 Czech", QByteArray("\x9E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD"), QStringLiteral("žluťoučký")},
+        {"UTF-8 Czech", QByteArray("žluťoučký"), QStringLiteral("žluťoučký")},
+        // Invalid as UTF-8 (a lone 0xE8) falls back to Windows-1250.
+        {"mixed bytes", QByteArray("a\xE8\x41"), QStringLiteral("ačA")},
+        // A byte-order mark keeps the file in Windows-1250, so the mark shows as three letters.
+        {"UTF-8 byte-order mark", QByteArray("\xEF\xBB\xBF$Examoid"), QStringLiteral("ď»ż$Examoid")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textfile::decode(c.bytes), c.expected) << c.name;
+}
+
+TEST(TextFileSplit, LineEnds)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"CR LF", QStringLiteral("a\r\nb\r\n"), {"a", "b"}},
+        {"bare LF", QStringLiteral("a\nb\n"), {"a", "b"}},
+        {"no line end after the last line", QStringLiteral("a\r\nb"), {"a", "b"}},
+        {"lone CR dropped, line goes on", QStringLiteral("a\rb\r\nc"), {"ab", "c"}},
+        {"empty line kept", QStringLiteral("a\r\n\r\nb\r\n"), {"a", "", "b"}},
+        {"trailing empty line kept", QStringLiteral("a\r\n\r\n"), {"a", ""}},
+        {"empty text", QString(), {}},
+        {"only a line end", QStringLiteral("\r\n"), {""}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textfile::splitLines(c.text), c.lines) << c.name;
+}
+
+TEST(TextFileEncode, Windows1250AndUnwritableCharacters)
+{
+    EXPECT_EQ(textfile::encode(QStringLiteral("Příliš žluťoučký kůň")),
+              QByteArray("P\xF8\xED\x6C\x69\x9A \x9E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD k\xF9\xF2"));
+    EXPECT_EQ(textfile::encode(QStringLiteral("a€b")), QByteArray("a\x80" "b"));
+    // Characters outside the code page become "?", one per character, also outside the BMP.
+    EXPECT_EQ(textfile::encode(QStringLiteral("x→y😀z")), QByteArray("x?y?z"));
+    EXPECT_EQ(textfile::unwritableCharacters(QStringLiteral("x→y😀z→")), QStringLiteral("→😀"));
+    EXPECT_TRUE(textfile::unwritableCharacters(QStringLiteral("Příliš žluťoučký kůň €")).isEmpty());
+}
+
+TEST(TextFileEncode, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n' && b < 0x80)
+            all.append(char(b));
+    for (int b = 0x80; b < 256; ++b)
+        all.append(char(b));
+    // Force the Windows-1250 reading: the bytes are not valid UTF-8.
+    EXPECT_EQ(textfile::encode(textfile::decode(all)), all);
+}
+
+TEST(TextFileWrite, CrLfAfterEveryLineAndReadBack)
+{
+    const QString path = QDir::current().filePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(textfile::writeLines(path, {QStringLiteral("$Examoid"), QStringLiteral("Název"), QString()}));
+    EXPECT_EQ(testfiles::readFile(path), QByteArray("$Examoid\r\nN\xE1zev\r\n\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(textfile::readLines(path, &lines));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("$Examoid"), QStringLiteral("Název"), QString()}));
+}
+
+TEST(TextFileWrite, WriteThatCannotHappenIsReported)
+{
+    // A folder that is a plain file cannot hold a file, not even for root.
+    testfiles::writeFile(QStringLiteral("plain"), "x");
+    EXPECT_FALSE(textfile::writeLines(QStringLiteral("plain/bank.txt"), {QStringLiteral("new")}));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("plain/bank.txt")));
+}
+
+TEST(TextFileRead, MissingFileIsReported)
+{
+    QStringList lines{QStringLiteral("stale")};
+    EXPECT_FALSE(textfile::readLines(QStringLiteral("does-not-exist.txt"), &lines));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+} // namespace

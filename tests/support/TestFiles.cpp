@@ -1,0 +1,47 @@
+#include "TestFiles.h"
+
+#include "platform/TextFile.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace testfiles {
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return info.absoluteFilePath();
+}
+
+QString writeCp1250Lines(const QString &path, const QStringList &lines)
+{
+    return writeFile(path, textfile::encodeLines(lines));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString writeJpeg(const QString &path, int width, int height)
+{
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    if (!image.save(info.absoluteFilePath(), "JPEG"))
+        return QString();
+    return info.absoluteFilePath();
+}
+
+} // namespace testfiles
