@@ -38,15 +38,26 @@ inline constexpr std::array<QString TOtazka::*, kPocetOdpovedi> kOdpovedObrazek 
     &TOtazka::obrA, &TOtazka::obrB, &TOtazka::obrC, &TOtazka::obrD, &TOtazka::obrE,
     &TOtazka::obrF, &TOtazka::obrG, &TOtazka::obrH, &TOtazka::obrI};
 
+// A text counts as given when it holds anything but blanks and control characters
+// (trimmed, it is not empty): a text of blanks alone is absent, so the writer never writes
+// a question that its own reader would read back differently.
+inline bool fcTextZadan(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0x20)
+            return true;
+    return false;
+}
+
 // An answer (or the question, or the open answer) is present when its text or its picture
-// path is not empty.
+// path is given.
 inline bool fcOdpovedPritomna(const TOtazka &q, int position)
 {
-    return !(q.*kOdpovedText[position]).isEmpty() || !(q.*kOdpovedObrazek[position]).isEmpty();
+    return fcTextZadan(q.*kOdpovedText[position]) || fcTextZadan(q.*kOdpovedObrazek[position]);
 }
 inline bool fcOtazkaPritomna(const TOtazka &q)
 {
-    return !q.Otazka.isEmpty() || !q.obrOtazka.isEmpty();
+    return fcTextZadan(q.Otazka) || fcTextZadan(q.obrOtazka);
 }
 
 // The question store: records 0 to 999; record 0 is scratch, questions occupy 1 to NrMax.
