@@ -1,7 +1,169 @@
 #pragma once
+
+#include "platform/RichView.h"
+#include "platform/Random.h"
+#include "shell/Controls.h"
+#include "shell/Globals.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
 class Platform;
-class TForm1 : public QMainWindow {
+
+// The program's one window. Its controls carry their designer names (objectName too), its
+// handlers and procedures are public members named as the program names them; the shared
+// state lives in the Globals base. Each subsystem defines its own handlers in its folder.
+class TForm1 : public QMainWindow, public Globals {
+    Q_OBJECT
 public:
-    explicit TForm1(Platform &platform);
+    explicit TForm1(Platform &platform, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    Platform &platform() { return m_platform; }
+    RandomSource &random() { return *m_random; }
+    void setRandom(std::unique_ptr<RandomSource> random) { m_random = std::move(random); }
+
+    // The window's outer width as the layout rules count it: the client width plus the
+    // 16-pixel frame of the window the layout was designed for.
+    int WindowWidth() const;
+    static constexpr int kFrameWidth = 16;
+    static constexpr int kFrameHeight = 39;
+
+    // ---- Start-up and shutdown -----------------------------------------------------------
+    void FormCreate();
+    void FormDestroy();
+    void procInstalujPismo();
+    // The absolute path of the private font file written at start-up (empty when none).
+    QString privateFontFile() const { return m_fontFile; }
+
+    // ---- Status bar ----------------------------------------------------------------------
+    void procStavovaZprava(const QString &text);   // the transient status message
+    void procPanelSouboru(const QString &text);    // the file-name panel
+    void Timer2Timer();
+    void StatusBar1DrawPanel(QPainter &canvas, int panel, const QRect &rect);
+    void TabSheet1Show();
+    void TabSheet8Show();
+    void TabSheet8Hide();
+
+    // ---- Window layout -------------------------------------------------------------------
+    void FormResize();
+    void Panel13Resize();
+    void procRozsahTela(); // the editor body's scrolling range follows its lowest panel
+
+    // ---- Question editor: question controls ----------------------------------------------
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void TabSheet5Show();
+
+    // ---- Controls ------------------------------------------------------------------------
+    // Window frame
+    TPanel *Panel1, *Panel2, *Panel3;
+    QLabel *Image1, *Image2;
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7,
+        *TabSheet8, *TabSheet9;
+    TStatusBar *StatusBar1;
+    QTimer *Timer1, *Timer2;
+    RVStyle RVStyle1;
+
+    // "Sestavení testů"
+    QPushButton *Button1, *Button2, *Button3;
+    QSlider *TrackBar1, *TrackBar2, *TrackBar3, *TrackBar4, *TrackBar5, *TrackBar6;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
+    QLabel *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5, *StaticText6,
+        *StaticText7, *StaticText8, *StaticText9, *StaticText10, *StaticText11, *StaticText12,
+        *StaticText13, *StaticText14, *StaticText15, *StaticText16, *StaticText17, *StaticText18,
+        *StaticText19, *StaticText20, *StaticText21, *StaticText22, *StaticText23, *StaticText24,
+        *StaticText25, *StaticText26, *StaticText27, *StaticText28, *StaticText29, *StaticText30,
+        *StaticText31, *StaticText32, *StaticText33, *StaticText34, *StaticText35, *StaticText36,
+        *StaticText39, *StaticText42;
+    QLabel *Image3, *Image4, *Image5;
+    QFrame *Bevel1;
+    TPanel *Panel6, *Panel8, *Panel9, *Panel10;
+
+    // "Náhled a tisk testů", "Výsledky testů" and the two hidden preview-text tabs
+    RichView *RichViewEdit1, *RichViewEdit2;
+    TLineMemo *Memo13, *Memo14;
+    TPanel *Panel57, *Panel66, *Panel68, *Panel69;
+    QLabel *StaticText37;
+    QPushButton *Button18, *Button19;
+    QCheckBox *CheckBox28, *CheckBox32, *CheckBox33, *CheckBox34;
+
+    // "Editor testů"
+    TPanel *Panel12, *Panel13, *Panel14, *Panel19, *Panel20, *Panel44, *Panel54, *Panel55;
+    QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button12,
+        *Button13;
+    QCheckBox *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox29, *CheckBox30;
+    QLabel *StaticText43, *StaticText44, *StaticText45, *StaticText46, *StaticText47,
+        *StaticText56, *StaticText57, *StaticText58, *StaticText62;
+    QLabel *Label1, *Label2;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+    QScrollArea *ScrollBox1;
+    QWidget *ScrollBox1Content;
+    TMemo *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6, *Memo7, *Memo8, *Memo9, *Memo10,
+        *Memo11;
+    // Picture slots: boxes, picture panels, images (question, open answer, A to I)
+    QCheckBox *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox12, *CheckBox14, *CheckBox16,
+        *CheckBox18, *CheckBox20, *CheckBox22, *CheckBox24, *CheckBox26;
+    TPanel *Panel21, *Panel23, *Panel25, *Panel27, *Panel29, *Panel31, *Panel33, *Panel35,
+        *Panel37, *Panel39, *Panel41;
+    QLabel *Image6, *Image7, *Image8, *Image9, *Image10, *Image11, *Image12, *Image13, *Image14,
+        *Image15, *Image16;
+    // The open-answer panel and the answer panels A to I with their grey mark strips
+    TPanel *Panel22, *Panel24, *Panel26, *Panel28, *Panel30, *Panel32, *Panel34, *Panel36,
+        *Panel38, *Panel40;
+    TPanel *Panel45, *Panel46, *Panel47, *Panel48, *Panel49, *Panel50, *Panel51, *Panel52, *Panel53;
+    QCheckBox *CheckBox11, *CheckBox13, *CheckBox15, *CheckBox17, *CheckBox19, *CheckBox21,
+        *CheckBox23, *CheckBox25, *CheckBox27;
+
+    // "Editor hlavičky"
+    TPanel *Panel64, *Panel65;
+    RichView *RichViewEdit3;
+    QPushButton *Button14, *Button15, *Button16, *Button17;
+    QCheckBox *CheckBox31;
+
+    // "(Ladění)"
+    TLineMemo *Memo12, *Memo15, *Memo16, *Memo17, *Memo18;
+    TPanel *Panel42;
+    QPushButton *Button11;
+
+    // "Nápověda"
+    TPanel *Panel67;
+    RichView *RichViewEdit4;
+
+    // The editor's controls by answer position 0 (A) to 8 (I).
+    std::array<TMemo *, 9> answerMemos() const;
+    std::array<QCheckBox *, 9> markBoxes() const;
+    std::array<TPanel *, 9> answerPanels() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildAssemblyTab();
+    void buildPreviewTabs();
+    void buildEditorTab();
+    void buildHeaderEditorTab();
+    void buildDiagnosticsTab();
+    void buildHelpTab();
+    void connectHandlers();
+    void onTabChanged(int index);
+
+    Platform &m_platform;
+    std::unique_ptr<RandomSource> m_random;
+    QWidget *m_shownTab = nullptr;
+    QString m_fontFile;
+    QList<int> m_fontIds;
+    bool m_destroyed = false;
 };

@@ -1,0 +1,226 @@
+#include "platform/RichView.h"
+
+#include "platform/TextFile.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+
+constexpr int kStyleProperty = QTextFormat::UserProperty + 1;
+
+struct StyleDefinition {
+    int pointSize;
+    bool bold;
+    QColor text;       // invalid: the default text colour
+    QColor background; // invalid: none
+};
+
+const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
+{
+    static const std::array<StyleDefinition, RVStyle::kStyleCount> d = {{
+        {10, false, QColor(), QColor()},
+        {10, true, QColor(), QColor(255, 255, 0)},
+        {8, false, QColor(128, 128, 128), QColor()},
+        {10, true, QColor(), QColor()},
+        {10, true, QColor(), QColor()},
+        {10, false, QColor(), QColor(224, 224, 224)},
+        {10, false, QColor(), QColor(255, 255, 136)},
+        {10, false, QColor(255, 255, 255), QColor(255, 77, 77)},
+    }};
+    return d;
+}
+
+} // namespace
+
+RVStyle::RVStyle() : m_fontName(QStringLiteral("Courier New")) {}
+
+void RVStyle::setFontName(const QString &family)
+{
+    m_fontName = family;
+}
+
+QTextCharFormat RVStyle::format(int style) const
+{
+    const StyleDefinition &d = definitions()[qBound(0, style, kStyleCount - 1)];
+    QTextCharFormat f;
+    f.setFontFamilies({m_fontName});
+    f.setFontPointSize(d.pointSize);
+    f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
+    if (d.text.isValid())
+        f.setForeground(d.text);
+    if (d.background.isValid())
+        f.setBackground(d.background);
+    f.setProperty(kStyleProperty, style);
+    return f;
+}
+
+int RVStyle::styleOf(const QTextFormat &format)
+{
+    return format.hasProperty(kStyleProperty) ? format.intProperty(kStyleProperty) : -1;
+}
+
+RichView::RichView(const RVStyle &style, QWidget *parent)
+    : QTextEdit(parent), m_style(style), m_cursor(document())
+{
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::NoWrap);
+    document()->setDocumentMargin(4);
+}
+
+void RichView::beginBatch()
+{
+    if (!m_inBatch) {
+        m_cursor.beginEditBlock();
+        m_inBatch = true;
+    }
+}
+
+void RichView::Clear()
+{
+    if (m_inBatch) {
+        m_cursor.endEditBlock();
+        m_inBatch = false;
+    }
+    document()->clear();
+    m_cursor = QTextCursor(document());
+    m_empty = true;
+    m_imageCounter = 0;
+}
+
+void RichView::AddNL(const QString &text, int style)
+{
+    beginBatch();
+    m_cursor.movePosition(QTextCursor::End);
+    if (m_empty) {
+        m_cursor.setBlockFormat(QTextBlockFormat());
+        m_empty = false;
+    } else {
+        m_cursor.insertBlock(QTextBlockFormat(), m_style.format(style));
+    }
+    m_cursor.setBlockCharFormat(m_style.format(style));
+    m_cursor.insertText(text, m_style.format(style));
+}
+
+void RichView::Add(const QString &text, int style)
+{
+    beginBatch();
+    m_cursor.movePosition(QTextCursor::End);
+    if (m_empty) {
+        m_cursor.setBlockCharFormat(m_style.format(style));
+        m_empty = false;
+    }
+    m_cursor.insertText(text, m_style.format(style));
+}
+
+void RichView::AddPicture(const QImage &image)
+{
+    beginBatch();
+    m_cursor.movePosition(QTextCursor::End);
+    m_empty = false;
+    const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
+    document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(image.width());
+    f.setHeight(image.height());
+    f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+    m_cursor.insertImage(f);
+}
+
+void RichView::applyStyleFonts()
+{
+    QFont f(m_style.fontName());
+    f.setPointSize(10);
+    document()->setDefaultFont(f);
+}
+
+void RichView::Format()
+{
+    if (m_inBatch) {
+        m_cursor.endEditBlock();
+        m_inBatch = false;
+    }
+    applyStyleFonts();
+}
+
+void RichView::ScrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+bool RichView::LoadText(const QString &path)
+{
+    Clear();
+    QStringList lines;
+    if (!textfile::readLines(path, &lines))
+        return false;
+    for (const QString &line : lines)
+        AddNL(line, 0);
+    return true;
+}
+
+QStringList RichView::Lines() const
+{
+    QStringList lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QString text = b.text();
+        text.replace(QChar::ObjectReplacementCharacter, QString());
+        // A line break inside a paragraph also ends a line of the file.
+        lines << text.split(QChar::LineSeparator);
+    }
+    return lines;
+}
+
+bool RichView::SaveText(const QString &path)
+{
+    return textfile::writeLines(path, Lines());
+}
+
+int RichView::LineCount() const
+{
+    return Lines().size();
+}
+
+bool RichView::HasText() const
+{
+    return !document()->isEmpty();
+}
+
+int RichView::ParagraphCount() const
+{
+    return document()->blockCount();
+}
+
+QList<RichRun> RichView::ParagraphRuns(int paragraph) const
+{
+    QList<RichRun> runs;
+    const QTextBlock block = document()->findBlockByNumber(paragraph);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat f = fragment.charFormat();
+        if (f.isImageFormat()) {
+            const QTextImageFormat image = f.toImageFormat();
+            for (int i = 0; i < fragment.length(); ++i)
+                runs.append({QString(), -1, true, QSize(int(image.width()), int(image.height()))});
+        } else {
+            runs.append({fragment.text(), RVStyle::styleOf(f), false, QSize()});
+        }
+    }
+    return runs;
+}
+
+QString RichView::ParagraphText(int paragraph) const
+{
+    QString text = document()->findBlockByNumber(paragraph).text();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}

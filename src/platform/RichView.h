@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <array>
+
+// The style sheet of the rich-text views: eight numbered text styles, all in one font family.
+//   0 plain 10 pt; 1 bold on yellow; 2 grey 8 pt; 3 bold; 4 bold; 5 on light grey;
+//   6 on pale yellow; 7 white on red.
+class RVStyle {
+public:
+    static constexpr int kStyleCount = 8;
+
+    RVStyle();
+
+    // The font family of every text style.
+    void setFontName(const QString &family);
+    QString fontName() const { return m_fontName; }
+
+    // The character format of a text style; it carries the style number as a property.
+    QTextCharFormat format(int style) const;
+
+    // The style number stored in a character format (-1 when it carries none).
+    static int styleOf(const QTextFormat &format);
+
+private:
+    QString m_fontName;
+};
+
+// One run of a paragraph: a text in a text style, or a picture (style -1).
+struct RichRun {
+    QString text;
+    int style = 0;
+    bool picture = false;
+    QSize pictureSize;
+};
+
+// A rich-text view over QTextEdit with the operations the program uses: clear, add a run as a
+// new paragraph or to the current paragraph, add a picture to the current paragraph, lay out,
+// load and save plain text. Additions are batched into one edit block and laid out by Format().
+class RichView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichView(const RVStyle &style, QWidget *parent = nullptr);
+
+    // Empties the document.
+    void Clear();
+    // Starts a new paragraph with one run; in an empty document it opens the first paragraph.
+    void AddNL(const QString &text, int style);
+    // Appends a run to the current (last) paragraph; in an empty document it opens the first one.
+    void Add(const QString &text, int style);
+    // Appends a picture to the current paragraph, aligned on the baseline.
+    void AddPicture(const QImage &image);
+    // Lays the document out after a batch of additions (and re-applies the style sheet's font).
+    void Format();
+    void ScrollToTop();
+
+    // Loads a plain-text file (the program's text-file rules) with every line a paragraph of
+    // text style 0; false when the file cannot be read (the document is then left empty).
+    bool LoadText(const QString &path);
+    // Saves the document as plain text, one line per paragraph, Windows-1250, CR LF after every
+    // line, written atomically; false when the file cannot be written.
+    bool SaveText(const QString &path);
+    // The document's lines as plain text.
+    QStringList Lines() const;
+    int LineCount() const;
+    // Whether the document holds any character.
+    bool HasText() const;
+
+    // The paragraphs with their runs, for whoever needs to look at the content.
+    int ParagraphCount() const;
+    QList<RichRun> ParagraphRuns(int paragraph) const;
+    QString ParagraphText(int paragraph) const;
+
+private:
+    void beginBatch();
+    void applyStyleFonts();
+
+    const RVStyle &m_style;
+    QTextCursor m_cursor;
+    bool m_empty = true;
+    bool m_inBatch = false;
+    int m_imageCounter = 0;
+};

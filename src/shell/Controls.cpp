@@ -1,0 +1,139 @@
+#include "shell/Controls.h"
+
+#include <QPainter>
+
+TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
+
+void TPanel::setColor(const QColor &color)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (onResize)
+        onResize();
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+
+TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TLineMemo::markDirty()
+{
+    m_dirty = true;
+    viewport()->update();
+}
+
+void TLineMemo::setLines(const QStringList &lines)
+{
+    m_lines = lines;
+    markDirty();
+}
+
+void TLineMemo::Add(const QString &line)
+{
+    m_lines.append(line);
+    markDirty();
+}
+
+void TLineMemo::Clear()
+{
+    m_lines.clear();
+    markDirty();
+}
+
+void TLineMemo::paintEvent(QPaintEvent *event)
+{
+    if (m_dirty) {
+        m_dirty = false;
+        setPlainText(m_lines.join(QLatin1Char('\n')));
+    }
+    QPlainTextEdit::paintEvent(event);
+}
+
+namespace {
+
+// One panel of the status bar; the window draws its content.
+class StatusPanelWidget : public QWidget {
+public:
+    StatusPanelWidget(TStatusBar *bar, int index) : QWidget(bar), m_bar(bar), m_index(index) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(m_bar->font());
+        if (m_bar->onDrawPanel)
+            m_bar->onDrawPanel(painter, m_index, rect());
+    }
+
+private:
+    TStatusBar *m_bar;
+    int m_index;
+};
+
+} // namespace
+
+TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    setFixedHeight(22);
+}
+
+void TStatusBar::addPanel(int width)
+{
+    auto *widget = new StatusPanelWidget(this, int(m_panels.size()));
+    if (width >= 0) {
+        widget->setFixedWidth(width);
+        addPermanentWidget(widget, 0);
+    } else {
+        addPermanentWidget(widget, 1);
+    }
+    m_panels.append({QString(), widget});
+}
+
+void TStatusBar::clearPanels()
+{
+    for (const Panel &p : m_panels) {
+        removeWidget(p.widget);
+        delete p.widget;
+    }
+    m_panels.clear();
+}
+
+void TStatusBar::setPanelWidth(int index, int width)
+{
+    if (index >= 0 && index < m_panels.size())
+        m_panels[index].widget->setFixedWidth(qMax(0, width));
+}
+
+int TStatusBar::panelWidth(int index) const
+{
+    return index >= 0 && index < m_panels.size() ? m_panels[index].widget->width() : 0;
+}
+
+QString TStatusBar::panelText(int index) const
+{
+    return index >= 0 && index < m_panels.size() ? m_panels[index].text : QString();
+}
+
+void TStatusBar::setPanelText(int index, const QString &text)
+{
+    if (index >= 0 && index < m_panels.size())
+        m_panels[index].text = text;
+}
+
+void TStatusBar::Repaint()
+{
+    for (const Panel &p : m_panels)
+        p.widget->repaint();
+}

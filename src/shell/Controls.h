@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStringList>
+
+#include <functional>
+
+// Small widget classes that the main window is built from.
+
+// A framed panel; it tells its owner when its size changes.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+    // Sets a solid background colour.
+    void setColor(const QColor &color);
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// An editable memo of the question editor; its text is what the user typed.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text) { setPlainText(text); }
+};
+
+// A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
+// lines are kept exactly as added (an empty memo and a memo with one empty line differ); the
+// widget only shows them, refreshed when it is next painted.
+class TLineMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TLineMemo(QWidget *parent = nullptr);
+    const QStringList &Lines() const { return m_lines; }
+    void setLines(const QStringList &lines);
+    void Add(const QString &line);
+    void Clear();
+    int Count() const { return int(m_lines.size()); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void markDirty();
+
+    QStringList m_lines;
+    bool m_dirty = false;
+};
+
+// A status bar made of panels that the window draws itself.
+class TStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget *parent = nullptr);
+
+    // Draws one panel: index and the panel's rectangle, on the given painter.
+    std::function<void(QPainter &, int, const QRect &)> onDrawPanel;
+
+    void addPanel(int width); // a width of -1 takes the rest of the bar
+    void clearPanels();
+    int panelCount() const { return int(m_panels.size()); }
+    void setPanelWidth(int index, int width);
+    int panelWidth(int index) const;
+    QString panelText(int index) const;
+    void setPanelText(int index, const QString &text);
+    // Repaints every panel at once.
+    void Repaint();
+
+private:
+    struct Panel {
+        QString text;
+        QWidget *widget = nullptr;
+    };
+    QList<Panel> m_panels;
+};
