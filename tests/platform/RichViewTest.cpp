@@ -1,0 +1,99 @@
+#include "platform/RichView.h"
+
+#include "TestFiles.h"
+
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RichViewStyles, EightTextStylesInOneFontFamily)
+{
+    RVStyle style;
+    style.setFontName(QStringLiteral("Liberation Mono"));
+    const struct {
+        int style;
+        qreal points;
+        bool bold;
+        QColor background;
+    } cases[] = {
+        {0, 10, false, QColor()},
+        {1, 10, true, QColor(255, 255, 0)},
+        {2, 8, false, QColor()},
+        {3, 10, true, QColor()},
+        {4, 10, true, QColor()},
+        {5, 10, false, QColor(224, 224, 224)},
+        {6, 10, false, QColor(255, 255, 136)},
+        {7, 10, false, QColor(255, 77, 77)},
+    };
+    for (const auto &c : cases) {
+        const QTextCharFormat f = style.format(c.style);
+        EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{QStringLiteral("Liberation Mono")}) << c.style;
+        EXPECT_EQ(f.fontPointSize(), c.points) << c.style;
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, c.bold) << c.style;
+        EXPECT_EQ(f.background().style() != Qt::NoBrush ? f.background().color() : QColor(), c.background) << c.style;
+        EXPECT_EQ(RVStyle::styleOf(f), c.style);
+    }
+    EXPECT_EQ(style.format(2).foreground().color(), QColor(128, 128, 128));
+    EXPECT_EQ(style.format(7).foreground().color(), QColor(255, 255, 255));
+}
+
+TEST(RichView, RunsGoIntoParagraphsAsAddedWithTheirStyles)
+{
+    RVStyle style;
+    RichView view(style);
+    // The first run of an empty document opens its first paragraph.
+    view.Add(QStringLiteral("ID testu: [2.11g]"), 2);
+    view.AddNL(QStringLiteral("Autor: Novák"), 2);
+    view.AddNL(QString(), 0);
+    view.AddNL(QStringLiteral("TEST: Fyzika"), 6);
+    view.Add(QStringLiteral(" dodatek"), 3);
+    view.AddNL(QStringLiteral("   "), 0);
+    view.AddPicture(QImage(40, 30, QImage::Format_RGB32));
+    view.Format();
+
+    ASSERT_EQ(view.ParagraphCount(), 5);
+    EXPECT_EQ(view.ParagraphText(0), QStringLiteral("ID testu: [2.11g]"));
+    EXPECT_EQ(view.ParagraphText(2), QString());
+    EXPECT_EQ(view.ParagraphText(3), QStringLiteral("TEST: Fyzika dodatek"));
+    const QList<RichRun> title = view.ParagraphRuns(3);
+    ASSERT_EQ(title.size(), 2);
+    EXPECT_EQ(title[0].style, 6);
+    EXPECT_EQ(title[1].text, QStringLiteral(" dodatek"));
+    EXPECT_EQ(title[1].style, 3);
+    const QList<RichRun> picture = view.ParagraphRuns(4);
+    ASSERT_EQ(picture.size(), 2);
+    EXPECT_EQ(picture[0].text, QStringLiteral("   "));
+    EXPECT_TRUE(picture[1].picture);
+    EXPECT_EQ(picture[1].pictureSize, QSize(40, 30));
+
+    view.Clear();
+    EXPECT_EQ(view.ParagraphCount(), 1);
+    EXPECT_FALSE(view.HasText());
+    view.AddNL(QStringLiteral("znovu"), 0);
+    view.Format();
+    EXPECT_EQ(view.ParagraphCount(), 1);
+    EXPECT_EQ(view.ParagraphText(0), QStringLiteral("znovu"));
+}
+
+TEST(RichView, PlainTextLoadAndSave)
+{
+    RVStyle style;
+    RichView view(style);
+    const QString header = testfiles::writeFile(QStringLiteral("Hlavicka_a.txt"), "Škola\r\n\r\n+TEST\r\n");
+    ASSERT_TRUE(view.LoadText(header));
+    view.Format();
+    EXPECT_EQ(view.Lines(), QStringList({QStringLiteral("Škola"), QString(), QStringLiteral("+TEST")}));
+    EXPECT_EQ(view.LineCount(), 3);
+    EXPECT_EQ(view.ParagraphRuns(0).value(0).style, 0);
+    ASSERT_TRUE(view.SaveText(QStringLiteral("Hlavicka_b.txt")));
+    EXPECT_EQ(testfiles::readFile(QStringLiteral("Hlavicka_b.txt")), QByteArray("\x8A kola\r\n\r\n+TEST\r\n").replace(" ", ""));
+
+    // A file that cannot be read leaves an empty document.
+    EXPECT_FALSE(view.LoadText(QStringLiteral("missing.txt")));
+    EXPECT_FALSE(view.HasText());
+    EXPECT_EQ(view.LineCount(), 1);
+}
+
+} // namespace
