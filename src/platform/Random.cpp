@@ -7,8 +7,8 @@ DefaultRandom::DefaultRandom()
     Randomize();
 }
 
-DefaultRandom::DefaultRandom(std::uint32_t fixedSeed)
-    : m_engine(fixedSeed), m_fixed(true)
+DefaultRandom::DefaultRandom(std::uint64_t fixedSeed)
+    : m_state(fixedSeed), m_fixed(true)
 {
 }
 
@@ -16,15 +16,29 @@ void DefaultRandom::Randomize()
 {
     if (m_fixed)
         return;
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
-                      static_cast<std::uint32_t>(std::random_device{}())};
-    m_engine.seed(seq);
+    const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    m_state ^= ticks * 0x9E3779B97F4A7C15ull;
+    next();
+}
+
+std::uint64_t DefaultRandom::next()
+{
+    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 int DefaultRandom::Random(int n)
 {
     if (n <= 1)
         return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(m_engine);
+    // Rejection keeps every value equally likely.
+    const std::uint64_t range = std::uint64_t(n);
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+    std::uint64_t value;
+    do
+        value = next();
+    while (value >= limit);
+    return int(value % range);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <random>
 
 // The program's one source of randomness, in the shape the program uses it:
 // Randomize seeds from the clock, Random(n) gives 0 .. n-1 with equal chances,
@@ -15,16 +13,20 @@ public:
     int RandomRange(int from, int to) { return to > from ? from + Random(to - from) : from; }
 };
 
-// A Mersenne twister. Randomize reseeds it from the clock, except when it was built with a
-// fixed seed: then Randomize leaves the sequence going, so a seeded run is repeatable as a whole.
+// A small, fast generator (SplitMix64). Reseeding is cheap because the answer shuffle reseeds
+// before every draw: Randomize mixes the clock into the current state, so two reseeds within
+// the same clock tick still go on with different numbers. Built with a fixed seed, Randomize
+// leaves the sequence going, so a seeded run is repeatable as a whole.
 class DefaultRandom : public RandomSource {
 public:
     DefaultRandom();
-    explicit DefaultRandom(std::uint32_t fixedSeed);
+    explicit DefaultRandom(std::uint64_t fixedSeed);
     void Randomize() override;
     int Random(int n) override;
 
 private:
-    std::mt19937 m_engine;
+    std::uint64_t next();
+
+    std::uint64_t m_state = 0;
     bool m_fixed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 
 TForm1::TForm1(Platform &platform, QWidget *parent)
@@ -33,8 +34,53 @@ void TForm1::connectHandlers()
     Panel13->onResize = [this] { Panel13Resize(); };
     Panel64->onResize = [this] { FormResize(); };
 
-    connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
-    connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+    for (int i = 1; i <= 34; ++i)
+        m_checkBoxes[i] = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(i));
+
+    // Check boxes run their handlers whenever their state changes, by the user or by code.
+    const auto onToggle = [this](QCheckBox *box, void (TForm1::*handler)()) {
+        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    onToggle(CheckBox1, &TForm1::CheckBox1Click);
+    onToggle(CheckBox4, &TForm1::CheckBox4Click);
+    onToggle(CheckBox5, &TForm1::CheckBox5Click);
+    onToggle(CheckBox6, &TForm1::CheckBox6Click);
+    onToggle(CheckBox11, &TForm1::CheckBox11Click);
+    onToggle(CheckBox13, &TForm1::CheckBox13Click);
+    onToggle(CheckBox15, &TForm1::CheckBox15Click);
+    onToggle(CheckBox17, &TForm1::CheckBox17Click);
+    onToggle(CheckBox19, &TForm1::CheckBox19Click);
+    onToggle(CheckBox21, &TForm1::CheckBox21Click);
+    onToggle(CheckBox23, &TForm1::CheckBox23Click);
+    onToggle(CheckBox25, &TForm1::CheckBox25Click);
+    onToggle(CheckBox27, &TForm1::CheckBox27Click);
+    onToggle(CheckBox29, &TForm1::CheckBox29Click);
+
+    // Track bars run their change handlers whenever their position changes.
+    const auto onChange = [this](QSlider *bar, void (TForm1::*handler)()) {
+        connect(bar, &QSlider::valueChanged, this, [this, handler] { (this->*handler)(); });
+    };
+    onChange(TrackBar1, &TForm1::TrackBar1Change);
+    onChange(TrackBar2, &TForm1::TrackBar2Change);
+    onChange(TrackBar3, &TForm1::TrackBar3Change);
+    onChange(TrackBar4, &TForm1::TrackBar4Change);
+    onChange(TrackBar5, &TForm1::TrackBar5Change);
+    onChange(TrackBar6, &TForm1::TrackBar6Change);
+
+    // Buttons run their handlers on a click; code calls the handlers directly.
+    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(Button5, &TForm1::Button5Click);
+    onClick(Button6, &TForm1::Button6Click);
+    onClick(Button7, &TForm1::Button7Click);
+    onClick(Button8, &TForm1::Button8Click);
+    onClick(Button9, &TForm1::Button9Click);
+    onClick(Button12, &TForm1::Button12Click);
+    onClick(Button13, &TForm1::Button13Click);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 // Tab sheets tell when they are left and shown: the sheet left first, then the one shown.
@@ -53,6 +99,14 @@ void TForm1::onTabChanged(int index)
         TabSheet5Show();
     else if (shown == TabSheet8)
         TabSheet8Show();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (probihaOperace())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -60,10 +60,70 @@ public:
     void Panel13Resize();
     void procRozsahTela(); // the editor body's scrolling range follows its lowest panel
 
+    // ---- Question bank: resets ----------------------------------------------------------
+    void procNullEditacniPromenne();
+    void procNullHlavickuTestu();
+    void procNullVsechnyPromenneOtazky(int mPocatek, int mKonec);
+    void procNullJmenaObrazku();
+    void procNullVCLEditacniFormular();
+    void procDefaultEditacniFormular();
+    void procNullPromenneGenerovani();
+    // The reset sequence; the bank reader runs it without its last step.
+    void procNullSekvence(bool sGenerovanim = true);
+
+    // ---- Assembly settings ----------------------------------------------------------------
+    void procTrackBar2Viditelny();
+    void procTrackBar3Viditelny();
+    void procTrackBar4Viditelny();
+    void procTrackBar5Viditelny();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void TrackBar4Change();
+    void TrackBar5Change();
+    void TrackBar6Change();
+    void CheckBox1Click();
+    void procPanelPosuvniku(bool mZobraz);
+    void procPanelHlavicky(bool mZobraz);
+    void procPanelPredikci(bool mZobraz);
+
+    // ---- Question bank: reading and validation -------------------------------------------
+    // Reads a bank; false when the file dialog was cancelled (nothing has changed then).
+    bool procNactiTest();
+    bool fcPlatnaDataOtazky(int i);
+    bool fcKontrolaNactenehoTestu();
+    bool nacteniZruseno = false; // the last "Načíst test" was cancelled in its file dialog
+    void Button9Click();
+
+    // ---- Question editor: navigation and binding ----------------------------------------
+    void Button4Click();
+    void procZaznamenejDataZVCL();
+    void procZobrazDataDoVCL(int i);
+    void procEditacniPocitadla();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button12Click();
+    void Button13Click();
+    void TabSheet5Show();
+
     // ---- Question editor: question controls ----------------------------------------------
+    void CheckBox4Click();
     void CheckBox5Click();
     void CheckBox6Click();
-    void TabSheet5Show();
+    void CheckBox11Click();
+    void CheckBox13Click();
+    void CheckBox15Click();
+    void CheckBox17Click();
+    void CheckBox19Click();
+    void CheckBox21Click();
+    void CheckBox23Click();
+    void CheckBox25Click();
+    void CheckBox27Click();
+    void CheckBox29Click();
+    void Timer1Timer();
+    void procPlatnaHlavickaTestu();
 
     // ---- Controls ------------------------------------------------------------------------
     // Window frame
@@ -141,13 +201,34 @@ public:
     TPanel *Panel67;
     RichView *RichViewEdit4;
 
+    // CheckBox1 to CheckBox34 by number.
+    QCheckBox *checkBox(int number) const { return m_checkBoxes.at(number); }
+    // The eleven picture slots in the order question, open answer, A to I: their boxes and
+    // their path globals.
+    std::array<QCheckBox *, 11> slotBoxes() const;
+    std::array<QString *, 11> obrJmena();
     // The editor's controls by answer position 0 (A) to 8 (I).
     std::array<TMemo *, 9> answerMemos() const;
     std::array<QCheckBox *, 9> markBoxes() const;
     std::array<TPanel *, 9> answerPanels() const;
 
+    // Marks a load, save, assembly or PDF run in progress for its lifetime; the window cannot
+    // be closed meanwhile. Operations nest (a save reloads its bank, "Test" loads one).
+    class TOperace {
+    public:
+        explicit TOperace(TForm1 &form) : m_form(form) { ++m_form.m_operace; }
+        ~TOperace() { --m_form.m_operace; }
+        TOperace(const TOperace &) = delete;
+        TOperace &operator=(const TOperace &) = delete;
+
+    private:
+        TForm1 &m_form;
+    };
+    bool probihaOperace() const { return m_operace > 0; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildWindow();
@@ -158,8 +239,15 @@ private:
     void buildDiagnosticsTab();
     void buildHelpTab();
     void connectHandlers();
+    void procTrackBarViditelny(QSlider *bar, QLabel *valueLabel, QLabel *countLabel, int count, int defaultPosition);
+    void procZmenaKategorie(QSlider *bar, QLabel *valueLabel);
+    void procZnackaSpravne(int position);
+    void procOpustitOtazku();
+    void procJdiNa(int a);
     void onTabChanged(int index);
 
+    std::array<QCheckBox *, 35> m_checkBoxes{};
+    int m_operace = 0;
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_shownTab = nullptr;

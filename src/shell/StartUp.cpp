@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window, and the program's private font.
 #include "shell/Main.h"
 
+#include "bank/AnswerSignature.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 
@@ -43,7 +44,12 @@ void TForm1::FormCreate()
     // 1. Caption.
     setWindowTitle(QStringLiteral("Examoid v2.11"));
 
-    // 2. The shared state starts from its reset values (the Globals defaults).
+    // 2. The resets of the shared state.
+    procNullEditacniPromenne();
+    procNullJmenaObrazku();
+    procNullVsechnyPromenneOtazky(0, kMaxOtazek);
+    procNullHlavickuTestu();
+    procNullPromenneGenerovani();
 
     // 3. Start values of the shell's own globals.
     memPocetTestu = 1;
@@ -144,7 +150,8 @@ void TForm1::FormCreate()
     // 17. A new question is a closed one.
     CheckBox5->setChecked(true);
 
-    // 18. The answer signature table is filled here once the question bank exists.
+    // 18. The answer signature table.
+    poleUZVariant = procVarianty();
 
     // 19. The private font.
     procInstalujPismo();
