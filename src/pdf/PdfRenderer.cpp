@@ -1,0 +1,143 @@
+#include "pdf/PdfRenderer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace pdf {
+
+QString documentTitle()
+{
+    return QStringLiteral("Generátor otázek Examoid v2");
+}
+
+namespace {
+
+// Picture paths written on Windows separate folders with "\".
+QString pictureFileName(const QString &path)
+{
+    QString fileName = path;
+    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return fileName;
+}
+
+// The fonts of a run, each made and measured once; the painter switches only when the
+// font of an item differs from the one it holds.
+class Fonts {
+public:
+    Fonts(const QString &family, QPaintDevice *device) : m_family(family), m_device(device) {}
+
+    // Index of the font for size and style; 8 or 10 pt, regular or bold.
+    int index(int pointSize, bool bold)
+    {
+        const int key = pointSize * 2 + (bold ? 1 : 0);
+        for (int i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i] == key)
+                return i;
+        QFont font(m_family);
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        m_keys.append(key);
+        m_fonts.append(font);
+        m_ascents.append(QFontMetricsF(font, m_device).ascent());
+        return int(m_keys.size()) - 1;
+    }
+    const QFont &font(int i) const { return m_fonts[i]; }
+    qreal ascent(int i) const { return m_ascents[i]; }
+
+private:
+    QString m_family;
+    QPaintDevice *m_device;
+    QList<int> m_keys;
+    QList<QFont> m_fonts;
+    QList<qreal> m_ascents;
+};
+
+} // namespace
+
+QImage loadJpeg(const QString &path)
+{
+    QFile file(pictureFileName(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&file, QByteArrayLiteral("jpeg"));
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    return reader.read();
+}
+
+RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
+{
+    RenderResult result;
+
+    // Every picture file once, before anything is drawn; a path with "\" and the same path
+    // with "/" name one file.
+    QHash<QString, QImage> pictures;
+    for (const Page &page : pages) {
+        for (const DrawItem &item : page.items) {
+            if (item.kind != DrawItem::Kind::Picture || pictures.contains(pictureFileName(item.path)))
+                continue;
+            const QImage image = loadJpeg(item.path);
+            if (image.isNull()) {
+                result.failedPicture = item.path;
+                return result;
+            }
+            pictures.insert(pictureFileName(item.path), image);
+        }
+    }
+
+    QBuffer buffer(&result.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kRenderDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
+    writer.setTitle(documentTitle());
+    writer.setCreator(QStringLiteral("Examoid2"));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        result.bytes.clear();
+        return result;
+    }
+    Fonts fonts(fontFamily, &writer);
+    int current = -1;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const DrawItem &item : pages[p].items) {
+            if (item.kind == DrawItem::Kind::Picture) {
+                const QImage &image = pictures[pictureFileName(item.path)];
+                painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale,
+                                         image.width() * kRenderScale, image.height() * kRenderScale),
+                                  image);
+                continue;
+            }
+            const int font = fonts.index(item.pointSize, item.bold);
+            if (font != current) {
+                painter.setFont(fonts.font(font));
+                current = font;
+            }
+            // The item's point is the top-left corner of the text; Qt draws on the baseline.
+            painter.drawText(QPointF(item.x * kRenderScale, item.y * kRenderScale + fonts.ascent(font)),
+                             item.text);
+        }
+    }
+    if (!painter.end()) {
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace pdf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pdf/SheetLayout.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// Turns the laid-out pages into the bytes of a PDF file: A4 portrait pages without margins,
+// the text in the given font family (embedded by the PDF writer), the pictures as JPEG files.
+namespace pdf {
+
+// The document title.
+QString documentTitle();
+
+// Units per inch of the PDF device. The layout is in 1/96 inch; drawing at three times that
+// keeps the 8 and 10 pt font sizes exact, so 87 columns fill exactly 696 units.
+inline constexpr int kRenderDpi = 288;
+inline constexpr int kRenderScale = kRenderDpi / 96;
+
+// Loads a picture file as JPEG only, relative to the current directory, "\" taken as "/".
+// A null image when the file is missing or is not a readable JPEG.
+QImage loadJpeg(const QString &path);
+
+struct RenderResult {
+    bool ok = false;
+    QByteArray bytes;      // the PDF file when ok
+    QString failedPicture; // when not ok because of a picture: its path as the layout gives it
+};
+
+// Renders the pages. Every picture is loaded once per call and each drawing of it uses the
+// same image, so the file holds it once. Fails, before drawing anything, when a picture
+// cannot be loaded (the caller shows "Obrázek nebyl nalezen.").
+RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily);
+
+} // namespace pdf

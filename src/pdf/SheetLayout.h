@@ -1,0 +1,49 @@
+#pragma once
+
+#include "pdf/PageBreaking.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The drawing pass of the PDF writers: the preview text, laid out line by line into the rows
+// of the text grid and divided into pages at the page ends that page breaking found. The
+// result is a plain list of pages with what to draw on each, in canvas units (1/96 inch at the
+// default grid); the renderer turns it into PDF.
+namespace pdf {
+
+// One thing drawn on a page.
+struct DrawItem {
+    enum class Kind { Text, Picture };
+    Kind kind = Kind::Text;
+    int x = 0; // top-left corner, canvas units
+    int y = 0;
+    // Text
+    QString text;
+    int pointSize = 10; // 8 or 10
+    bool bold = false;
+    // Picture: the path as the picture line writes it and the size it states. The picture is
+    // drawn unscaled, one picture pixel per canvas unit, at the size of the file itself.
+    QString path;
+    int width = 0;
+    int height = 0;
+};
+
+struct Page {
+    QList<DrawItem> items;
+};
+
+// "Strana " + page + " (VARIANTA testu č. " + variant + ")", the text of header row 2.
+QString pageHeader(int page, int variant);
+// The note drawn under the last row of a page that ends within a question.
+QString continuationNote();
+// Drawn after the end-of-variant line of the question sheets.
+QString generatorHashLine();
+
+// Lays out the preview text. `pageEnds` is the cleaned page-end list of page breaking (its last
+// entry, the end of the document, is not compared). With `doubleSided` every variant is padded
+// to an even number of pages with a page that carries only its header.
+QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid,
+                         PdfSheet sheet, bool doubleSided);
+
+} // namespace pdf

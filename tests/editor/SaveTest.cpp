@@ -1,0 +1,141 @@
+#include "WindowFixture.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using SaveBank = WindowTest;
+
+const QString kNewName = QStringLiteral("Test_20240305140709.txt"); // the fake clock's timestamp
+
+QStringList bankBody()
+{
+    return {QStringLiteral("Co je hmotnost?"), QStringLiteral(":veličina"), QStringLiteral("----------"),
+            QStringLiteral("Kolik je 2 + 2?"), QStringLiteral("a) 3"), QStringLiteral("*b) 4"),
+            QStringLiteral("----------")};
+}
+
+TEST_F(SaveBank, WritesANewTimestampedFileAndReloadsIt)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    form->Memo1->setText(QStringLiteral("Co je hmotnost tělesa?"));
+    platform.setNextAnswer(true);
+    form->Button9Click();
+
+    EXPECT_EQ(platform.questions, QStringList{QStringLiteral("Znovu načíst právě uložený test?")});
+    EXPECT_EQ(platform.questionCaptions, QStringList{QStringLiteral("Examoid2")});
+    EXPECT_EQ(testfiles::readFile(folder() + QLatin1Char('/') + kNewName),
+              QByteArray("$Examoid\r\nFyzika 1\r\n1.9.2018\r\nJan Nov\xE1k\r\n----------\r\n"
+                         "Co je hmotnost t\xEClesa?\r\n:veli\xE8ina\r\n----------\r\n"
+                         "Kolik je 2 + 2?\r\na) 3\r\n*b) 4\r\n----------\r\n"));
+    // The original file is untouched; the bank in memory is the one just written.
+    EXPECT_EQ(form->NrMax, 2);
+    EXPECT_EQ(form->Memo1->text(), QStringLiteral("Co je hmotnost tělesa?"));
+    EXPECT_EQ(form->StatusBar1->panelText(2), kNewName);
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SaveBank, OverwriteTakesTheLoadedNameAndNoForgetsTheFile)
+{
+    QDir().mkpath(folder() + QStringLiteral("/jinde"));
+    const QString original = writeBank(QStringLiteral("jinde/fyzika.txt"), bank(bankBody()));
+    loadBank(original);
+    form->CheckBox30->setChecked(true);
+    form->Memo1->setText(QStringLiteral("Změněno"));
+    platform.setNextAnswer(false);
+    form->Button9Click();
+
+    // The dialog moved the current directory to the bank's folder, so the overwrite lands there.
+    EXPECT_TRUE(testfiles::readFile(original).contains("Zm\xECn\xECno"));
+    EXPECT_FALSE(form->CheckBox30->isChecked());
+    EXPECT_TRUE(form->souborTestMem.isEmpty());
+    EXPECT_EQ(form->NrMax, 0);
+    EXPECT_TRUE(form->Panel13->isHidden());
+}
+
+TEST_F(SaveBank, RefusesAMissingHeaderAndAnInvalidQuestion)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    form->Edit2->setText(QStringLiteral("   "));
+    form->Button9Click();
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Je nutno uvést jméno autora, název a datum editace testu.")});
+
+    // Question 2 loses its second answer: the editor walks to it and nothing is written.
+    platform.messages.clear();
+    form->Edit2->setText(QStringLiteral("Jan Novák"));
+    form->Button7Click();
+    form->Memo4->setText(QString());
+    form->Button6Click();
+    form->Button9Click();
+    EXPECT_EQ(platform.messages,
+              QStringList{QStringLiteral("Otázka 2:\r\nMusí být definována otázka a nejméně dvě její odpovědi.")});
+    EXPECT_EQ(form->Nr, 2);
+    EXPECT_FALSE(form->ScrollBox1->isHidden());
+    EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + kNewName));
+    EXPECT_EQ(form->NrMax, 2);
+}
+
+TEST_F(SaveBank, AnEmptyBankIsNotWritten)
+{
+    form->Button5Click();
+    form->Edit1->setText(QStringLiteral("Nový"));
+    form->Edit2->setText(QStringLiteral("Autor"));
+    form->Timer1Timer();
+    form->Button9Click();
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Prázdný test nelze ukládat."));
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("Test_*")}).isEmpty());
+    EXPECT_TRUE(form->Panel13->isHidden());
+}
+
+TEST_F(SaveBank, ANewBankOfOneQuestionIsSavedWithoutTheEmptyOneBehindIt)
+{
+    form->Button5Click();
+    form->Edit1->setText(QStringLiteral("Nový"));
+    form->Edit2->setText(QStringLiteral("Autor"));
+    form->Timer1Timer();
+    form->CheckBox6->setChecked(true);
+    form->Memo1->setText(QStringLiteral("Jediná otázka"));
+    platform.setNextAnswer(false);
+    form->Button9Click();
+    const QStringList lines = QString::fromLatin1(testfiles::readFile(folder() + QLatin1Char('/') + kNewName))
+                                  .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.mid(4), QStringList({QStringLiteral("----------"), QStringLiteral("Jediná otázka"),
+                                         QStringLiteral("----------"), QString()}));
+    // An open question without a key answer is named, and the save goes on.
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Otázky bez označených správných odpovědí: \r\n1")});
+}
+
+TEST_F(SaveBank, TextsThatCannotBeWrittenAskFirst)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    form->Memo1->setText(QStringLiteral("Šipka → doprava"));
+    platform.setNextAnswer(false); // do not write
+    form->Button9Click();
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_TRUE(platform.questions[0].contains(QStringLiteral("otázky 1")));
+    EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + kNewName));
+    EXPECT_EQ(form->NrMax, 2); // nothing was reset
+
+    platform.setNextAnswer(true);  // write all the same
+    platform.setNextAnswer(false); // no reload
+    form->Button9Click();
+    EXPECT_TRUE(testfiles::readFile(folder() + QLatin1Char('/') + kNewName).contains("\x8Aipka ? doprava"));
+}
+
+TEST_F(SaveBank, AFailedWriteKeepsTheBankAndAsksNothing)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    // A folder in the way of the new file's name: the file cannot be written, not even by root.
+    QDir().mkpath(folder() + QLatin1Char('/') + kNewName);
+    form->Button9Click();
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk.")});
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(form->NrMax, 2);
+    EXPECT_TRUE(form->souborTestMem.isEmpty());
+}
+
+} // namespace

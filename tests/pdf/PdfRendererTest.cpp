@@ -1,0 +1,289 @@
+#include "pdf/PdfRenderer.h"
+
+#include "PreviewLines.h"
+#include "TestFiles.h"
+#include "platform/TextFile.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace pdf;
+
+namespace {
+
+#define REQUIRE_TOOL(name)                                                                         \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty())                        \
+            GTEST_SKIP() << name << " is not installed (poppler-utils / qpdf)";                    \
+    } while (false)
+
+struct ToolOutput {
+    int exitCode = -1;
+    QString out;
+};
+
+ToolOutput runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolOutput output;
+    if (!process.waitForFinished(30000))
+        return output;
+    output.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    output.out = QString::fromUtf8(process.readAll());
+    return output;
+}
+
+// The rows of a table printed by pdffonts or pdfimages -list, split at blanks, without the
+// two header lines.
+QList<QStringList> tableRows(const QString &output)
+{
+    QList<QStringList> rows;
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        rows << lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return rows;
+}
+
+// One question variant: header, a question with a picture, a closed question, the end.
+void addVariant(QStringList &lines, int variant, const QString &picture, bool bold)
+{
+    lines << QStringLiteral("ID testu: [2.11g20240315101500, %1.2, 2.0.0.0, 5.0.5.0, 100, 1.9.2023]").arg(variant)
+          << QStringLiteral("Autor: Jan Novák") << QString() << QString()
+          << (bold ? QStringLiteral("+TEST: Zkouška z fyziky   (VARIANTA testu č. %1)").arg(variant)
+                   : QStringLiteral("TEST: Zkouška z fyziky   (VARIANTA testu č. %1)").arg(variant))
+          << QString() << PreviewLines::separatorLine()
+          << QStringLiteral("1. Příliš žluťoučký kůň úpěl ďábelské ódy.") << QString()
+          << PreviewLines::pictureLine(picture, 100, 60) << QString() << PreviewLines::separatorLine()
+          << QStringLiteral("2. Který obrázek je menší?") << QString()
+          << PreviewLines::pictureLine(QStringLiteral("obr/malý.jpg"), 80, 40) << QString()
+          << QStringLiteral("a) ten první") << PreviewLines::separatorLine() << QStringLiteral("*");
+}
+
+class PdfRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char *face : {":/fonts/LiberationMono-Regular.ttf", ":/fonts/LiberationMono-Bold.ttf"}) {
+            QFile file(QString::fromLatin1(face));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << face;
+            ASSERT_GE(QFontDatabase::addApplicationFontFromData(file.readAll()), 0) << face;
+        }
+    }
+
+    void SetUp() override
+    {
+        testfiles::writeJpeg(QStringLiteral("obr/velký.jpg"), 100, 60);
+        testfiles::writeJpeg(QStringLiteral("obr/malý.jpg"), 80, 40);
+    }
+
+    // Page breaking, layout and rendering of the preview text; the file is written as the
+    // writers write it. Returns its path, or an empty string when a stage failed.
+    QString writePdf(const QStringList &lines, PdfSheet sheet, bool doubleSided, const QString &fileName,
+                     int *pageCount = nullptr)
+    {
+        const TextGrid grid = textGrid(a4Canvas(96));
+        WorkLists lists;
+        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists) != BreakResult::Ok)
+            return QString();
+        const QList<Page> pages = layoutSheets(lines, lists.pageEnds, grid, sheet, doubleSided);
+        if (pageCount)
+            *pageCount = int(pages.size());
+        const RenderResult result = renderPdf(pages, QStringLiteral("Liberation Mono"));
+        if (!result.ok || !textfile::writeBytes(fileName, result.bytes))
+            return QString();
+        return QDir::current().absoluteFilePath(fileName);
+    }
+};
+
+} // namespace
+
+TEST_F(PdfRendererTest, DocumentPassesTheReaders)
+{
+    REQUIRE_TOOL("qpdf");
+    REQUIRE_TOOL("pdfinfo");
+    REQUIRE_TOOL("pdffonts");
+    REQUIRE_TOOL("pdftotext");
+    REQUIRE_TOOL("pdfimages");
+
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
+    addVariant(lines, 2, QStringLiteral("obr\\velký.jpg"), true); // a path written on Windows
+    int pageCount = 0;
+    const QString file = writePdf(lines, PdfSheet::Questions, true, QStringLiteral("otázky.pdf"), &pageCount);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(pageCount, 4); // two one-page variants, each with its blank page
+
+    const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
+
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
+    ASSERT_EQ(info.exitCode, 0) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Title: +Generátor otázek Examoid v2\n"))))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +4\n")))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("CreationDate: +\\S")))) << info.out.toStdString();
+
+    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
+    ASSERT_EQ(fonts.exitCode, 0) << fonts.out.toStdString();
+    const QList<QStringList> fontRows = tableRows(fonts.out);
+    ASSERT_FALSE(fontRows.isEmpty()) << fonts.out.toStdString();
+    bool bold = false;
+    for (const QStringList &row : fontRows) {
+        ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
+        EXPECT_TRUE(row[0].contains(QLatin1String("LiberationMono"))) << fonts.out.toStdString();
+        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
+        bold = bold || row[0].contains(QLatin1String("Bold"));
+    }
+    EXPECT_TRUE(bold) << fonts.out.toStdString();
+
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+                                                                  QStringLiteral("-")});
+    ASSERT_EQ(text.exitCode, 0) << text.out.toStdString();
+    for (const QString &expected : {pageHeader(1, 1), pageHeader(2, 1), pageHeader(1, 2), pageHeader(2, 2),
+                                    QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy."),
+                                    QStringLiteral("TEST: Zkouška z fyziky (VARIANTA testu č. 2)"),
+                                    QStringLiteral("Autor: Jan Novák")})
+        EXPECT_TRUE(text.out.simplified().contains(expected)) << expected.toStdString() << "\n" << text.out.toStdString();
+    EXPECT_FALSE(text.out.contains(QLatin1String("+TEST"))) << text.out.toStdString();
+
+    // Three drawings of two pictures: the big one is stored once, every drawing at 96 pixels
+    // per inch (one picture pixel per 1/96 inch).
+    const ToolOutput images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_EQ(images.exitCode, 0) << images.out.toStdString();
+    const QList<QStringList> imageRows = tableRows(images.out);
+    ASSERT_EQ(imageRows.size(), 4) << images.out.toStdString();
+    QSet<QString> objects;
+    for (const QStringList &row : imageRows) {
+        ASSERT_GE(row.size(), 14) << images.out.toStdString();
+        objects << row[10];
+        EXPECT_EQ(row[12], QLatin1String("96")) << images.out.toStdString();
+        EXPECT_EQ(row[13], QLatin1String("96")) << images.out.toStdString();
+    }
+    EXPECT_EQ(objects.size(), 2) << images.out.toStdString();
+}
+
+TEST_F(PdfRendererTest, NoBoldFaceWithoutBoldLines)
+{
+    REQUIRE_TOOL("pdffonts");
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
+    const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("odpovědi.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
+    ASSERT_EQ(fonts.exitCode, 0);
+    const QList<QStringList> rows = tableRows(fonts.out);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QStringList &row : rows) {
+        EXPECT_FALSE(row[0].contains(QLatin1String("Bold"))) << fonts.out.toStdString();
+        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << fonts.out.toStdString();
+    }
+}
+
+// Where text and pictures land: pdftotext reports word boxes in points (3/4 of a layout
+// unit), and the page rendered at 96 dpi puts one pixel on every layout unit.
+TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
+{
+    REQUIRE_TOOL("pdftotext");
+    REQUIRE_TOOL("pdftoppm");
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
+    const QString file = writePdf(lines, PdfSheet::Questions, false, QStringLiteral("polohy.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+                                      QStringLiteral("-")});
+    ASSERT_EQ(boxes.exitCode, 0);
+    auto box = [&](const QString &word) {
+        const QRegularExpression pattern(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                        "yMax=\"([0-9.]+)\">%1</word>")
+                                             .arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch match = pattern.match(boxes.out);
+        EXPECT_TRUE(match.hasMatch()) << word.toStdString() << "\n" << boxes.out.toStdString();
+        return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                      QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+    };
+    // The header on row 2 (28 units = 21 pt), 8 pt; its top is the top of the text's line.
+    const QRectF header = box(QStringLiteral("Strana"));
+    EXPECT_NEAR(header.left(), 36.0, 0.3);
+    EXPECT_NEAR(header.top(), 21.0, 0.8);
+    EXPECT_NEAR(header.height(), 8.0 * 1.13, 1.0);
+    // The separator on body row 6 (y = 140 units = 105 pt) spans the 87 columns: 696 units.
+    const QRectF separator = box(PreviewLines::separatorLine());
+    EXPECT_NEAR(separator.left(), 36.0, 0.3);
+    EXPECT_NEAR(separator.right(), 36.0 + 522.0, 0.3);
+    EXPECT_NEAR(separator.top(), 105.0, 0.8);
+    // The hash line starts 15 units right of the "*".
+    EXPECT_NEAR(box(QStringLiteral("Hash")).left(), 36.0 + 11.25, 0.3);
+
+    // The picture 100 x 60 on body row 9, a band of 5 rows: x 346, y 13 x 14 + 35 - 30 = 187.
+    ASSERT_EQ(runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                                                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), file,
+                                                   QStringLiteral("strana")})
+                  .exitCode,
+              0);
+    const QImage page(QStringLiteral("strana.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(794, 1123));
+    auto isPicture = [&](int x, int y) {
+        const QColor c = page.pixelColor(x, y);
+        return qAbs(c.red() - 40) < 25 && qAbs(c.green() - 120) < 25 && qAbs(c.blue() - 200) < 25;
+    };
+    auto isWhite = [&](int x, int y) { return page.pixelColor(x, y) == QColor(Qt::white); };
+    EXPECT_TRUE(isPicture(346, 187));
+    EXPECT_TRUE(isPicture(445, 246));
+    EXPECT_TRUE(isWhite(344, 215));
+    EXPECT_TRUE(isWhite(447, 215));
+    EXPECT_TRUE(isWhite(396, 185));
+    EXPECT_TRUE(isWhite(396, 248));
+}
+
+TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)
+{
+    QImage png(20, 20, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(QStringLiteral("obr/obrázek.jpg"), "PNG")); // a PNG under a JPEG name
+    testfiles::writeFile(QStringLiteral("obr/poškozený.jpg"), testfiles::readFile(QStringLiteral("obr/malý.jpg")).left(100));
+
+    struct Case { QString path; bool loads; };
+    const Case cases[] = {
+        {QStringLiteral("obr/malý.jpg"), true},
+        {QStringLiteral("obr\\malý.jpg"), true},
+        {QStringLiteral("obr/chybí.jpg"), false},
+        {QStringLiteral("obr/obrázek.jpg"), false},
+        {QStringLiteral("obr/poškozený.jpg"), false},
+        {QString(), false},
+    };
+    const TextGrid grid = textGrid(a4Canvas(96));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(!loadJpeg(c.path).isNull(), c.loads);
+        // The good picture first, then the one under test.
+        const QStringList lines = {QStringLiteral("ID"), PreviewLines::pictureLine(QStringLiteral("obr/velký.jpg"), 100, 60),
+                                   PreviewLines::pictureLine(c.path, 20, 20), QStringLiteral("*")};
+        const QList<Page> pages = layoutSheets(lines, {"*9"}, grid, PdfSheet::Answers, false);
+        const RenderResult result = renderPdf(pages, QStringLiteral("Liberation Mono"));
+        EXPECT_EQ(result.ok, c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(result.bytes.startsWith("%PDF-"));
+        } else {
+            EXPECT_EQ(result.failedPicture, c.path);
+            EXPECT_TRUE(result.bytes.isEmpty());
+        }
+    }
+}
