@@ -1,5 +1,6 @@
 #include "shell/Controls.h"
 
+#include <QMimeData>
 #include <QPainter>
 
 TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
@@ -19,7 +20,34 @@ void TPanel::resizeEvent(QResizeEvent *event)
         onResize();
 }
 
+QString fcBezZalomeni(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        result.replace(c, QLatin1Char(' '));
+    return result;
+}
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText())
+        insertPlainText(fcBezZalomeni(source->text()));
+}
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString clean = fcBezZalomeni(text);
+        if (clean != text) {
+            const int position = cursorPosition();
+            setText(clean);
+            setCursorPosition(position);
+        }
+    });
+}
 
 TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
 {

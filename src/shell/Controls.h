@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStringList>
@@ -23,13 +24,28 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-// An editable memo of the question editor; its text is what the user typed.
+// The text with every line break (CR LF, CR, LF, line and paragraph separators) turned into
+// one blank: no line break may reach a line of a bank file.
+QString fcBezZalomeni(const QString &text);
+
+// An editable memo of the question editor; its text is what the user typed. Text pasted or
+// dropped into it loses its line breaks.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget *parent = nullptr);
     QString text() const { return toPlainText(); }
     void setText(const QString &text) { setPlainText(text); }
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+// A one-line edit whose pasted or dropped text loses its line breaks.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
 };
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the

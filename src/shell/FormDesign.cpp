@@ -375,11 +375,11 @@ void TForm1::buildEditorTab()
     CheckBox6 = check(Panel13, "CheckBox6", QStringLiteral("Otevřená otázka"), 60, 22, 200, 17);
     CheckBox7 = check(Panel13, "CheckBox7", QStringLiteral("Bezpečnostně-relevantní otázka"), 60, 41, 200, 17);
     StaticText56 = label(Panel13, "StaticText56", QStringLiteral("Název testu"), 242, 7, 75, 17);
-    Edit1 = place(new QLineEdit(Panel13), "Edit1", 320, 5, 398, 21);
+    Edit1 = place(new TEdit(Panel13), "Edit1", 320, 5, 398, 21);
     StaticText57 = label(Panel13, "StaticText57", QStringLiteral("Autor testu"), 242, 36, 75, 17);
-    Edit2 = place(new QLineEdit(Panel13), "Edit2", 320, 34, 250, 21);
+    Edit2 = place(new TEdit(Panel13), "Edit2", 320, 34, 250, 21);
     StaticText58 = label(Panel13, "StaticText58", QStringLiteral("Datum"), 579, 36, 45, 17);
-    Edit3 = place(new QLineEdit(Panel13), "Edit3", 628, 34, 90, 21);
+    Edit3 = place(new TEdit(Panel13), "Edit3", 628, 34, 90, 21);
 
     ScrollBox1 = place(new QScrollArea(Panel13), "ScrollBox1", 10, 63, 709, 181);
     ScrollBox1->setWidgetResizable(false);
@@ -393,7 +393,7 @@ void TForm1::buildEditorTab()
     QWidget *body = ScrollBox1Content;
 
     label(body, "", QStringLiteral("Drobná editační poznámka k testové otázce (v testu nebude zobrazena)"), 5, 2, 470, 16);
-    Edit4 = place(new QLineEdit(body), "Edit4", 5, 18, 478, 21);
+    Edit4 = place(new TEdit(body), "Edit4", 5, 18, 478, 21);
     StaticText62 = label(body, "StaticText62", QStringLiteral("Vyřazení otázky"), 488, 2, 196, 16);
     Panel54 = panel(body, "Panel54", 488, 18, 196, 22);
     Panel54->setColor(kLightGrey);
@@ -474,7 +474,7 @@ void TForm1::buildEditorTab()
     Panel44 = panel(Panel14, "Panel44", 115, 5, 60, 50, QFrame::Panel, QFrame::Sunken);
     Label1 = label(Panel44, "Label1", QStringLiteral("1"), 1, 1, 58, 48, true, Qt::AlignCenter);
     setFontSize(Label1, 28, true);
-    Edit5 = place(new QLineEdit(Panel14), "Edit5", 180, 6, 50, 21);
+    Edit5 = place(new TEdit(Panel14), "Edit5", 180, 6, 50, 21);
     Button12 = button(Panel14, "Button12", QStringLiteral("Jdi"), 180, 30, 50, 23);
     Button7 = button(Panel14, "Button7", QStringLiteral("Následující"), 235, 9, 100, 43, 9);
     Button8 = button(Panel14, "Button8", QStringLiteral("Vyčistit list"), 340, 9, 100, 43, 10);

@@ -3,6 +3,7 @@
 #include "bank/TemplateBank.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -78,7 +79,8 @@ void addTextParts(Document &d)
     d.line("mají od sebe lišit. Další volba promíchá odpovědi ABC otázek, což je v hlavičce každého");
     d.line({plain("vygenerovaného testu označeno symbolem "), literal("ABCD -> DCBA"), plain(".")});
     d.empty();
-    d.line({plain("Funkce skrytí popisků "), literal("[Bezpečnostně-relevantní]"), plain(" slouží pro testy, ve kterých nemají být")});
+    d.line({plain("Funkce skrytí popisků "), literal("[Bezpečnostně-relevantní]"),
+            plain(" slouží pro testy, ve kterých nemají být")});
     d.line("bezpečnostně-relevantní otázky zvlášť označeny. Tak lze zajistit, aby vybrané otázky (v");
     d.line("souboru s otázkami označené za bezpečnostně-relevantní) byly v testu vždycky. Posledním");
     d.line("posuvníkem se nastavuje počet vygenerovaných testů.");
@@ -115,7 +117,8 @@ void addTextParts(Document &d)
     d.line("představuje náročné výpočty, takže při větším počtu testů trvá déle a je tedy třeba být");
     d.line("trpělivý.");
     d.empty();
-    d.line({plain("Při použití predikce "), literal("Nedělit text otázek"), plain(" se text žádné otázky nerozdělí na dvě stránky,")});
+    d.line({plain("Při použití predikce "), literal("Nedělit text otázek"),
+            plain(" se text žádné otázky nerozdělí na dvě stránky,")});
     d.line("takže zkoušený nemusí list obracet, aby viděl otázku na jedné straně a její odpovědi na");
     d.line("druhé. Otázka delší než tisknutelná plocha stránky vyvolá chybové hlášení. Tato možnost");
     d.line("spotřebuje více papíru. Chraňme stromy!");
@@ -124,16 +127,20 @@ void addTextParts(Document &d)
     // The test header file.
     d.line({bold("1. Hlavičkový soubor")});
     d.empty();
-    d.line({plain("Soubor s hlavičkou pro každý test se jmenuje \""), literal("Hlavicka.txt"), plain("\". Musí být uložen v adresáři")});
+    d.line({plain("Soubor s hlavičkou pro každý test se jmenuje \""), literal("Hlavicka.txt"),
+            plain("\". Musí být uložen v adresáři")});
     d.line("s .exe souborem (tímto programem). Jednoduše jej vytvoříte vestavěným editorem hlavičky");
-    d.line({plain("a při sestavování testů jej vyměníte tlačítkem "), bold("Hlavička"), plain(".")});
+    d.line({plain("a při sestavování testů jej vyměníte tlačítkem "), bold("Hlavička"),
+            plain(".")});
     d.empty();
-    d.line({plain("Další hlavičky pro pozdější použití uchovávejte pod názvy \""), literal("Hlavicka_COKOLIV.txt"), plain("\", např.")});
+    d.line({plain("Další hlavičky pro pozdější použití uchovávejte pod názvy \""),
+            literal("Hlavicka_COKOLIV.txt"), plain("\", např.")});
     d.line("\"Hlavicka_Test16.txt\". Soubor, jehož název nezačíná stejně (až po podtržítko), neprojde");
     d.line("filtrem a nebude nabídnut.");
     d.empty();
     d.line("Kterýkoli řádek hlavičky lze vytisknout též tučným písmem. Stačí na začátek řádku zadat");
-    d.line({literal("symbol + (plus)"), plain(". Tento řádek bude vytisknut tučně, pochopitelně bez označovacího znaku.")});
+    d.line({literal("symbol + (plus)"),
+            plain(". Tento řádek bude vytisknut tučně, pochopitelně bez označovacího znaku.")});
     d.empty();
 
     // The question-bank file.
@@ -147,47 +154,59 @@ void addTextParts(Document &d)
     d.line("lze zakládat \"expertně\", nebo na záložce editoru testů.");
     d.empty();
     d.line({bold("2.1 Identifikace a formát testového souboru:")});
-    d.line({plain("• první řádek souboru musí obsahovat přesně identifikační řetězec "), literal("$Examoid"), plain(", bez kterého")});
+    d.line({plain("• první řádek souboru musí obsahovat přesně identifikační řetězec "),
+            literal("$Examoid"), plain(", bez kterého")});
     d.line("  program soubor nezpracuje,");
-    d.line({plain("• další pevné řádky jsou "), literal("Název testu"), plain(", "), literal("Datum editace"), plain(" a "), literal("Jméno autora testu"), plain(",")});
-    d.line({plain("• řídicí znaky jsou "), literal("#"), plain(", "), literal("-"), plain(", "), literal("!"), plain(", "), literal(":"), plain(", "), literal("*"), plain(", "), literal("&"), plain(" a "), literal("@"), plain(",")});
-    d.line({plain("• identifikátory jsou "), literal("[nic]"), plain(" a "), literal("{000}"), plain(".")});
+    d.line({plain("• další pevné řádky jsou "), literal("Název testu"), plain(", "),
+            literal("Datum editace"), plain(" a "), literal("Jméno autora testu"), plain(",")});
+    d.line({plain("• řídicí znaky jsou "), literal("#"), plain(", "), literal("-"), plain(", "),
+            literal("!"), plain(", "), literal(":"), plain(", "), literal("*"), plain(", "),
+            literal("&"), plain(" a "), literal("@"), plain(",")});
+    d.line({plain("• identifikátory jsou "), literal("[nic]"), plain(" a "), literal("{000}"),
+            plain(".")});
     d.empty();
     d.line({bold("2.2 Komentáře:")});
     d.line("• řádky s komentářem program nezpracovává,");
-    d.line({plain("• každý řádek s komentářem musí začínat znakem "), literal("# (křížek)"), plain(",")});
+    d.line({plain("• každý řádek s komentářem musí začínat znakem "), literal("# (křížek)"),
+            plain(",")});
     d.line("• komentář může být libovolně dlouhý, případně i prázdný.");
     d.empty();
     d.line({bold("2.3 Zásady pro tvorbu otázek:")});
     d.line("• otázky se nečíslují (resp. nemusí se číslovat),");
     d.line("• druhy otázek mohou následovat v libovolném pořadí,");
-    d.line({plain("• začátek a konec samostatné otázky je vymezen nejméně 6-ti pomlčkami \""), literal("------"), plain("\",")});
-    d.line({plain("• "), highlight("klávesou Enter se ukončuje až celý zadaný text otázky (odpovědi)!")});
+    d.line({plain("• začátek a konec samostatné otázky je vymezen nejméně 6-ti pomlčkami \""),
+            literal("------"), plain("\",")});
+    d.line({plain("• "),
+            highlight("klávesou Enter se ukončuje až celý zadaný text otázky (odpovědi)!")});
     d.empty();
     d.line({bold("2.3.1 Otevřený test:")});
     d.line("• otevřené otázky mohou být samostatné (bez odpovědí), nebo s heslovitými odpověďmi pro");
     d.line("  zkoušejícího, případně i s obrázky,");
     d.line("• odpovědi zkoušejícího se v testu zkoušeného nikdy nezobrazí,");
-    d.line({plain("• odpověď se označuje na začátku řádku znakem "), literal(": (dvojtečka)"), plain(", za kterým ihned bez mezery")});
+    d.line({plain("• odpověď se označuje na začátku řádku znakem "), literal(": (dvojtečka)"),
+            plain(", za kterým ihned bez mezery")});
     d.line("  pokračuje text odpovědi.");
     d.empty();
     d.line({bold("2.3.2 Uzavřený test:")});
     d.line("• otázka může mít libovolný počet odpovědí v pořadí a, b, c, d, e, f, g, h, i,");
     d.line({plain("• každá odpověď se zapisuje ve tvaru \""), literal("a) text..."), plain("\",")});
-    d.line({plain("• správná odpověď se vyznačí znakem "), literal("* (hvězdička)"), plain(" na začátku řádku, za nímž nenásleduje")});
+    d.line({plain("• správná odpověď se vyznačí znakem "), literal("* (hvězdička)"),
+            plain(" na začátku řádku, za nímž nenásleduje")});
     d.line("  mezera,");
     d.line("• hvězdičkou lze označit i více odpovědí, případně žádnou.");
     d.empty();
     d.line({bold("2.3.3 Bezpečnostně-relevantní otázka:")});
     d.line("• může být otevřená i uzavřená,");
-    d.line({plain("• označuje se znakem "), literal("! (vykřičník)"), plain(" na začátku řádku, za nímž ihned bez mezery následuje")});
+    d.line({plain("• označuje se znakem "), literal("! (vykřičník)"),
+            plain(" na začátku řádku, za nímž ihned bez mezery následuje")});
     d.line("  text otázky.");
     d.empty();
     d.line({bold("2.4 Obrázky:")});
     d.line("• obrázky lze vkládat do otázek i do odpovědí, takže test může být sestaven třeba jen z");
     d.line("  obrázků, s dalším textem nebo bez něj,");
     d.line("• maximální rozměry obrázku mohou být 650 x 450 pixelů, jejich formát JPG (resp. JPEG),");
-    d.line({plain("• obrázek se označuje na začátku řádku znakem "), literal("@ (zavináč)"), plain(" a za účelem přenositelnosti a")});
+    d.line({plain("• obrázek se označuje na začátku řádku znakem "), literal("@ (zavináč)"),
+            plain(" a za účelem přenositelnosti a")});
     d.line("  přehlednosti se vkládá jeho relativní cesta vztažná k .exe souboru (programu).");
     d.empty();
 
@@ -196,25 +215,32 @@ void addTextParts(Document &d)
     d.line("  Místo umístění obrázku je vztažné k umístění souboru Examoid2.exe. Přitom se popisuje");
     d.line("  trasa mezi těmito dvěma adresáři .exe souborem počínaje.");
     d.empty();
-    d.line({plain("  "), literal("[.]"), plain(" zastupuje tu část adresáře, kterou .exe soubor a .jpg obrázek sdílejí (případně i")});
+    d.line({plain("  "), literal("[.]"),
+            plain(" zastupuje tu část adresáře, kterou .exe soubor a .jpg obrázek sdílejí (případně i")});
     d.line("  celý adresář); od ní pak cesta k obrázku pokračuje dále.");
     d.empty();
-    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), plain("\\Examoid2.exe a obrázek: "), literal("C:\\Win\\Adr"), plain("\\Obrázky\\Obrázek.jpg")});
+    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), plain("\\Examoid2.exe a obrázek: "),
+            literal("C:\\Win\\Adr"), plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), literal("."), plain("\\Obrázky\\Obrázek.jpg")});
     d.empty();
-    d.line({plain("  Program: "), literal("C:"), plain("\\Examoid2.exe a obrázek: "), literal("C:"), plain("\\Win\\Adr\\Obrázky\\Obrázek.jpg")});
+    d.line({plain("  Program: "), literal("C:"), plain("\\Examoid2.exe a obrázek: "), literal("C:"),
+            plain("\\Win\\Adr\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), literal("."), plain("\\Win\\Adr\\Obrázky\\Obrázek.jpg")});
     d.empty();
-    d.line({plain("  "), literal("[..]"), plain(" zastupuje adresář o úroveň výš. Opakuje se tolikrát, kolikrát je nutné vystoupit")});
+    d.line({plain("  "), literal("[..]"),
+            plain(" zastupuje adresář o úroveň výš. Opakuje se tolikrát, kolikrát je nutné vystoupit")});
     d.line("  nahoru, než se dosáhne adresáře společného oběma souborům; od něj pak cesta k obrázku");
     d.line("  pokračuje dále.");
     d.empty();
-    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), highlight("\\Program"), plain("\\Examoid2.exe a obrázek: "), literal("C:\\Win\\Adr"), plain("\\Obrázky\\Obrázek.jpg")});
+    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), highlight("\\Program"),
+            plain("\\Examoid2.exe a obrázek: "), literal("C:\\Win\\Adr"),
+            plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), highlight(".."), plain("\\Obrázky\\Obrázek.jpg")});
     d.line("   |");
     d.line("   Program -> Adr (= společný bod obou souborů a dále již pokračuje cesta k obrázku)");
     d.empty();
-    d.line({plain("  Program: "), literal("C:"), highlight("\\Win\\Adr\\Program"), plain("\\Examoid2.exe a obrázek: "), literal("C:"), plain("\\Obrázky\\Obrázek.jpg")});
+    d.line({plain("  Program: "), literal("C:"), highlight("\\Win\\Adr\\Program"),
+            plain("\\Examoid2.exe a obrázek: "), literal("C:"), plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), highlight("..\\..\\.."), plain("\\Obrázky\\Obrázek.jpg")});
     d.line("   |  |  |");
     d.line("   |  |  Win -> C: (= společný bod obou souborů a dále již pokračuje cesta k obrázku)");
@@ -226,13 +252,16 @@ void addTextParts(Document &d)
     d.line({bold("2.5 Drobná editační poznámka:")});
     d.line("• drobná editační poznámka je přenositelnou náhradou komentářů, protože testy načtené a");
     d.line("  uložené vestavěným editorem komentáře nepřenášejí,");
-    d.line({plain("• označuje se na začátku řádku znakem "), literal("& (ampersand)"), plain(", za nímž pak následuje její text, a")});
+    d.line({plain("• označuje se na začátku řádku znakem "), literal("& (ampersand)"),
+            plain(", za nímž pak následuje její text, a")});
     d.line("  stojí hned pod (kompletním) zadáním otázky.");
     d.empty();
     d.line({bold("2.6 Identifikátory:")});
-    d.line({plain("• "), literal("[nic]"), plain(" zastupuje chybějící text zadání otázky, kterou tvoří pouze obrázek, a nelze jej")});
+    d.line({plain("• "), literal("[nic]"),
+            plain(" zastupuje chybějící text zadání otázky, kterou tvoří pouze obrázek, a nelze jej")});
     d.line("  s ničím dalším kombinovat,");
-    d.line({plain("• "), literal("{000}"), plain(" určuje pořadové číslo otázky, které umí přidělit i vestavěný editor; hodí se to")});
+    d.line({plain("• "), literal("{000}"),
+            plain(" určuje pořadové číslo otázky, které umí přidělit i vestavěný editor; hodí se to")});
     d.line("  při předávání souboru s otázkami dalším osobám.");
     d.empty();
 

@@ -55,6 +55,17 @@ void TForm1::connectHandlers()
     onToggle(CheckBox25, &TForm1::CheckBox25Click);
     onToggle(CheckBox27, &TForm1::CheckBox27Click);
     onToggle(CheckBox29, &TForm1::CheckBox29Click);
+    onToggle(CheckBox8, &TForm1::CheckBox8Click);
+    onToggle(CheckBox9, &TForm1::CheckBox9Click);
+    onToggle(CheckBox10, &TForm1::CheckBox10Click);
+    onToggle(CheckBox12, &TForm1::CheckBox12Click);
+    onToggle(CheckBox14, &TForm1::CheckBox14Click);
+    onToggle(CheckBox16, &TForm1::CheckBox16Click);
+    onToggle(CheckBox18, &TForm1::CheckBox18Click);
+    onToggle(CheckBox20, &TForm1::CheckBox20Click);
+    onToggle(CheckBox22, &TForm1::CheckBox22Click);
+    onToggle(CheckBox24, &TForm1::CheckBox24Click);
+    onToggle(CheckBox26, &TForm1::CheckBox26Click);
 
     // Track bars run their change handlers whenever their position changes.
     const auto onChange = [this](QSlider *bar, void (TForm1::*handler)()) {
@@ -71,16 +82,25 @@ void TForm1::connectHandlers()
     const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button2, &TForm1::Button2Click);
     onClick(Button4, &TForm1::Button4Click);
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button6, &TForm1::Button6Click);
     onClick(Button7, &TForm1::Button7Click);
     onClick(Button8, &TForm1::Button8Click);
     onClick(Button9, &TForm1::Button9Click);
+    onClick(Button10, &TForm1::Button10Click);
+    onClick(Button11, &TForm1::Button11Click);
+    onClick(Button14, &TForm1::Button14Click);
+    onClick(Button15, &TForm1::Button15Click);
+    onClick(Button16, &TForm1::Button16Click);
+    onClick(Button17, &TForm1::Button17Click);
     onClick(Button12, &TForm1::Button12Click);
     onClick(Button13, &TForm1::Button13Click);
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    procNastavFiltryKlaves();
 }
 
 // Tab sheets tell when they are left and shown: the sheet left first, then the one shown.

@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -55,7 +56,44 @@ public:
     void TabSheet8Show();
     void TabSheet8Hide();
 
-    // ---- Window layout -------------------------------------------------------------------
+    // ---- Template bank ------------------------------------------------------------------
+    void Button10Click();
+
+    // ---- Test header ----------------------------------------------------------------------
+    void Button2Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+
+    // ---- Help and diagnostics -------------------------------------------------------------
+    QString fcNapoveda();
+    void Button11Click();
+    void procZobrazRAWData(int mPocatek, int mKonec);
+
+    // ---- Window layout, key filters and "Test" -------------------------------------------
+    void Button1Click();
+    bool FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, const QPoint &MousePos);
+    void Memo1KeyPress(QChar &Key);
+    void Memo2KeyPress(QChar &Key);
+    void Memo3KeyPress(QChar &Key);
+    void Memo4KeyPress(QChar &Key);
+    void Memo5KeyPress(QChar &Key);
+    void Memo6KeyPress(QChar &Key);
+    void Memo7KeyPress(QChar &Key);
+    void Memo8KeyPress(QChar &Key);
+    void Memo9KeyPress(QChar &Key);
+    void Memo10KeyPress(QChar &Key);
+    void Memo11KeyPress(QChar &Key);
+    void Memo12KeyPress(QChar &Key);
+    void Memo13KeyPress(QChar &Key);
+    void Memo14KeyPress(QChar &Key);
+    void Memo15KeyPress(QChar &Key);
+    void Memo16KeyPress(QChar &Key);
+    void Memo17KeyPress(QChar &Key);
+    void Memo18KeyPress(QChar &Key);
+    void RichViewEdit3KeyPress(QChar &Key);
+    void Edit5KeyPress(QChar &Key);
     void FormResize();
     void Panel13Resize();
     void procRozsahTela(); // the editor body's scrolling range follows its lowest panel
@@ -124,6 +162,19 @@ public:
     void CheckBox29Click();
     void Timer1Timer();
     void procPlatnaHlavickaTestu();
+
+    // ---- Question editor: picture slots ----------------------------------------------------
+    void CheckBox8Click();
+    void CheckBox9Click();
+    void CheckBox10Click();
+    void CheckBox12Click();
+    void CheckBox14Click();
+    void CheckBox16Click();
+    void CheckBox18Click();
+    void CheckBox20Click();
+    void CheckBox22Click();
+    void CheckBox24Click();
+    void CheckBox26Click();
 
     // ---- Controls ------------------------------------------------------------------------
     // Window frame
@@ -227,6 +278,7 @@ public:
     bool probihaOperace() const { return m_operace > 0; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -242,6 +294,25 @@ private:
     void procTrackBarViditelny(QSlider *bar, QLabel *valueLabel, QLabel *countLabel, int count, int defaultPosition);
     void procZmenaKategorie(QSlider *bar, QLabel *valueLabel);
     void procZnackaSpravne(int position);
+    void procFiltrRadku(TMemo *memo, QChar &Key);
+    void procFiltrVyberu(QAbstractScrollArea *view, QChar &Key);
+    void procNastavFiltryKlaves();
+    QHash<QObject *, void (TForm1::*)(QChar &)> m_filtryKlaves;
+    // One picture slot's controls.
+    struct TSlotObrazku {
+        QCheckBox *box = nullptr;
+        TPanel *picture = nullptr; // the framed panel around the image
+        QLabel *image = nullptr;
+        TPanel *holder = nullptr;  // the answer's panel; none for the question's slot
+        int base = 0;              // the holder's height while the slot is empty
+        int answer = -1;           // answer position 0 (A) to 8 (I), -1 otherwise
+        QString *path = nullptr;
+    };
+    TSlotObrazku slotObrazku(int slot);
+    void procObrazek(int slot);
+    void procObrazekNenalezen(int slot);
+    void procPrerovnejOdpovedi();
+    void procPosunOdpovedi(int obsahovyVrch);
     void procOpustitOtazku();
     void procJdiNa(int a);
     void onTabChanged(int index);

@@ -166,7 +166,8 @@ void TForm1::FormCreate()
         w->setFont(f);
     }
 
-    // 21. The help view is filled here once the help text exists; then the window is maximised.
+    // 21. The help view, then the window maximised.
+    fcNapoveda();
     setWindowState(Qt::WindowMaximized);
     PageControl1->setCurrentWidget(TabSheet1);
 }

@@ -1,0 +1,23 @@
+// "Expertně": a new bank file with a commented template for writing questions by hand,
+// opened in the desktop's text editor.
+#include "shell/Main.h"
+
+#include "bank/TemplateBank.h"
+#include "platform/FileNames.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QLocale>
+
+void TForm1::Button10Click()
+{
+    procNullSekvence();
+    const QString jmeno = QStringLiteral("Test_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
+    const QString datum = QLocale().toString(m_platform.currentTime().date(), QLocale::ShortFormat);
+    if (!textfile::writeLines(jmeno, fcRadkySablony(datum))) {
+        m_platform.showMessage(QStringLiteral("Test nebyl založen, protože nelze zapisovat na disk."));
+        return;
+    }
+    m_platform.openDocument(QDir::current().absoluteFilePath(jmeno));
+}

@@ -1,0 +1,134 @@
+// The test header: "Hlavička" puts a chosen header file in place for the assembly, and the tab
+// "Editor hlavičky" loads, fills with a sample, clears and saves header files.
+#include "shell/Main.h"
+
+#include "platform/FileNames.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kFiltrHlavicky = QStringLiteral("Textové soubory s hlavičkou|Hlavick*.txt");
+constexpr int kMaxRadkuHlavicky = 30;
+
+QString opakuj(QChar c, int n)
+{
+    return QString(n, c);
+}
+
+} // namespace
+
+void TForm1::Button2Click()
+{
+    const QString soubor = m_platform.openFileDialog(kFiltrHlavicky);
+    if (soubor.isEmpty())
+        return;
+    // The dialog made the chosen file's folder current, so the copy lands beside it. The copy is
+    // written whole or not at all; choosing "Hlavicka.txt" itself leaves it as it is.
+    QFile zdroj(soubor);
+    if (fcHoleJmenoSouboru(soubor) == QLatin1String("Hlavicka.txt") || !zdroj.open(QIODevice::ReadOnly))
+        return;
+    if (textfile::writeBytes(QStringLiteral("Hlavicka.txt"), zdroj.readAll()))
+        procStavovaZprava(QStringLiteral("Hlavička testu byla přepsána."));
+}
+
+void TForm1::Button14Click()
+{
+    RichViewEdit3->Clear();
+    RichViewEdit3->Format();
+    const QString soubor = m_platform.openFileDialog(kFiltrHlavicky);
+    if (soubor.isEmpty())
+        return;
+    souborHlavicka = soubor;
+    if (!RichViewEdit3->LoadText(souborHlavicka)) {
+        RichViewEdit3->Format();
+        m_platform.showMessage(QStringLiteral("Soubor s hlavičkou nelze načíst z disku."));
+        return;
+    }
+    RichViewEdit3->Format();
+    procPanelSouboru(fcHoleJmenoSouboru(souborHlavicka));
+    CheckBox31->setChecked(false);
+    CheckBox31->setEnabled(true);
+}
+
+void TForm1::Button15Click()
+{
+    const QChar blank(u' '), dot(u'.'), dash(u'-');
+    RichViewEdit3->Clear();
+    const QStringList lines = {
+        QStringLiteral("1. řádek adresy Ústavu pro snižování inteligence"),
+        QStringLiteral("2. řádek adresy Ústavu pro snižování inteligence"),
+        QStringLiteral("3. řádek adresy Ústavu pro snižování inteligence"),
+        QStringLiteral("4. řádek adresy Ústavu pro snižování inteligence"),
+        QString(),
+        QString(),
+        QStringLiteral("Příjmení a jméno ") + opakuj(dot, 39) + opakuj(blank, 3) + QStringLiteral("SAP číslo ") +
+            opakuj(dot, 18),
+        QString(),
+        QString(),
+        QStringLiteral("Datum zkoušky") + opakuj(blank, 4) + opakuj(dot, 21) + opakuj(blank, 21) +
+            QStringLiteral("Hodnocení ") + opakuj(dot, 18),
+        QString(),
+        opakuj(blank, 87),
+        opakuj(blank, 59) + opakuj(dot, 13) + opakuj(blank, 2) + opakuj(dot, 13),
+        opakuj(blank, 62) + QStringLiteral("správně") + opakuj(blank, 7) + QStringLiteral("nesprávně") + opakuj(blank, 2),
+        QString(),
+        QString(), // line 16: the bold marker, below
+        opakuj(blank, 32) + QStringLiteral("(písemná část zkoušky)"),
+        QString(),
+        QString(),
+        opakuj(blank, 74) + QStringLiteral("Hodně štěstí!"),
+        opakuj(dash, 87),
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 15) {
+            RichViewEdit3->AddNL(QStringLiteral("+"), 5);
+            RichViewEdit3->Add(opakuj(blank, 22) + QStringLiteral("ZKUŠEBNÍ TEST PRO ") + opakuj(dot, 22), 0);
+        } else {
+            RichViewEdit3->AddNL(lines[i], 0);
+        }
+    }
+    RichViewEdit3->Format();
+}
+
+void TForm1::Button16Click()
+{
+    RichViewEdit3->Clear();
+    RichViewEdit3->Format();
+}
+
+void TForm1::Button17Click()
+{
+    const int n = RichViewEdit3->LineCount();
+    if (n > kMaxRadkuHlavicky) {
+        m_platform.showMessage(QStringLiteral("Hlavička testu nebyla uložena.") + QStringLiteral("\r\n") +
+                               QStringLiteral("Tento soubor může mít nejvýše ") + QStringLiteral("30") +
+                               QStringLiteral(" řádků a má ") + QString::number(n) + QStringLiteral(" řádků."));
+        return;
+    }
+    if (n == 0 || (n == 1 && !RichViewEdit3->HasText())) {
+        CheckBox31->setChecked(false);
+        procStavovaZprava(QStringLiteral("Prázdnou hlavičku testu nelze ukládat."));
+        return;
+    }
+    QString jmeno = QStringLiteral("Hlavicka_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
+    if (CheckBox31->isChecked()) {
+        CheckBox31->setChecked(false);
+        jmeno = fcHoleJmenoSouboru(souborHlavicka);
+    }
+    const QStringList radky = RichViewEdit3->Lines();
+    const QString nezapsatelne = textfile::unwritableCharacters(radky.join(QLatin1Char('\n')));
+    if (!nezapsatelne.isEmpty() &&
+        !m_platform.askYesNo(QStringLiteral("Hlavička obsahuje znaky, které textový soubor v kódování Windows-1250 "
+                                            "neumí uložit (budou nahrazeny znakem „?“): ") +
+                                 nezapsatelne + QStringLiteral("\r\n\r\n") + QStringLiteral("Přesto hlavičku uložit?"),
+                             QStringLiteral("Examoid2")))
+        return;
+    if (!textfile::writeLines(jmeno, radky)) {
+        m_platform.showMessage(QStringLiteral("Hlavička nebyla uložena, protože nelze zapisovat na disk."));
+        return;
+    }
+    procStavovaZprava(QStringLiteral("Hlavička testu byla uložena."));
+}

@@ -1,0 +1,156 @@
+// Keyboard and mouse behaviour of a few controls: no line breaks in the question editor's
+// texts, Ctrl+A selects everything, Enter in the go-to box presses "Jdi", the mouse wheel
+// scrolls the editor body, and "Test" loads a bank for assembly.
+#include "shell/Main.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr char16_t kCtrlA = 1;
+constexpr char16_t kLineFeed = 10;
+constexpr char16_t kEnter = 13;
+
+// The character a key press types, as the key filters see it: Enter gives 13 (with Shift too),
+// Ctrl+Enter gives 10, Ctrl+A gives 1; every other key gives its text's first character.
+QChar typedCharacter(const QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return QChar(ctrl ? kLineFeed : kEnter);
+    if (ctrl && event->key() == Qt::Key_A)
+        return QChar(kCtrlA);
+    return event->text().isEmpty() ? QChar() : event->text().at(0);
+}
+
+} // namespace
+
+void TForm1::procFiltrRadku(TMemo *memo, QChar &Key)
+{
+    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    if (Key.unicode() == kEnter || (Key.unicode() == kLineFeed && ctrl))
+        Key = QChar(0);
+    if (Key.unicode() == kCtrlA) {
+        memo->selectAll();
+        Key = QChar(0);
+    }
+}
+
+void TForm1::procFiltrVyberu(QAbstractScrollArea *view, QChar &Key)
+{
+    if (Key.unicode() == kCtrlA) {
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(view))
+            plain->selectAll();
+        else if (auto *rich = qobject_cast<QTextEdit *>(view))
+            rich->selectAll();
+        Key = QChar(0);
+    }
+}
+
+void TForm1::Memo1KeyPress(QChar &Key) { procFiltrRadku(Memo1, Key); }
+void TForm1::Memo2KeyPress(QChar &Key) { procFiltrRadku(Memo2, Key); }
+void TForm1::Memo3KeyPress(QChar &Key) { procFiltrRadku(Memo3, Key); }
+void TForm1::Memo4KeyPress(QChar &Key) { procFiltrRadku(Memo4, Key); }
+void TForm1::Memo5KeyPress(QChar &Key) { procFiltrRadku(Memo5, Key); }
+void TForm1::Memo6KeyPress(QChar &Key) { procFiltrRadku(Memo6, Key); }
+void TForm1::Memo7KeyPress(QChar &Key) { procFiltrRadku(Memo7, Key); }
+void TForm1::Memo8KeyPress(QChar &Key) { procFiltrRadku(Memo8, Key); }
+void TForm1::Memo9KeyPress(QChar &Key) { procFiltrRadku(Memo9, Key); }
+void TForm1::Memo10KeyPress(QChar &Key) { procFiltrRadku(Memo10, Key); }
+void TForm1::Memo11KeyPress(QChar &Key) { procFiltrRadku(Memo11, Key); }
+void TForm1::Memo12KeyPress(QChar &Key) { procFiltrVyberu(Memo12, Key); }
+void TForm1::Memo13KeyPress(QChar &Key) { procFiltrVyberu(Memo13, Key); }
+void TForm1::Memo14KeyPress(QChar &Key) { procFiltrVyberu(Memo14, Key); }
+void TForm1::Memo15KeyPress(QChar &Key) { procFiltrVyberu(Memo15, Key); }
+void TForm1::Memo16KeyPress(QChar &Key) { procFiltrVyberu(Memo16, Key); }
+void TForm1::Memo17KeyPress(QChar &Key) { procFiltrVyberu(Memo17, Key); }
+void TForm1::Memo18KeyPress(QChar &Key) { procFiltrVyberu(Memo18, Key); }
+void TForm1::RichViewEdit3KeyPress(QChar &Key) { procFiltrVyberu(RichViewEdit3, Key); }
+
+void TForm1::Edit5KeyPress(QChar &Key)
+{
+    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    if (Key.unicode() == kEnter || (Key.unicode() == kLineFeed && ctrl)) {
+        Button12Click();
+        Edit5->selectAll();
+    }
+}
+
+void TForm1::procNastavFiltryKlaves()
+{
+    const std::pair<QWidget *, void (TForm1::*)(QChar &)> filters[] = {
+        {Memo1, &TForm1::Memo1KeyPress},   {Memo2, &TForm1::Memo2KeyPress},   {Memo3, &TForm1::Memo3KeyPress},
+        {Memo4, &TForm1::Memo4KeyPress},   {Memo5, &TForm1::Memo5KeyPress},   {Memo6, &TForm1::Memo6KeyPress},
+        {Memo7, &TForm1::Memo7KeyPress},   {Memo8, &TForm1::Memo8KeyPress},   {Memo9, &TForm1::Memo9KeyPress},
+        {Memo10, &TForm1::Memo10KeyPress}, {Memo11, &TForm1::Memo11KeyPress}, {Memo12, &TForm1::Memo12KeyPress},
+        {Memo13, &TForm1::Memo13KeyPress}, {Memo14, &TForm1::Memo14KeyPress}, {Memo15, &TForm1::Memo15KeyPress},
+        {Memo16, &TForm1::Memo16KeyPress}, {Memo17, &TForm1::Memo17KeyPress}, {Memo18, &TForm1::Memo18KeyPress},
+        {RichViewEdit3, &TForm1::RichViewEdit3KeyPress}, {Edit5, &TForm1::Edit5KeyPress},
+    };
+    for (const auto &[widget, handler] : filters) {
+        m_filtryKlaves.insert(widget, handler);
+        widget->installEventFilter(this);
+    }
+    // The window sees every wheel turn first, like its own mouse-wheel event.
+    qApp->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto it = m_filtryKlaves.constFind(watched);
+        if (it != m_filtryKlaves.constEnd()) {
+            QChar key = typedCharacter(static_cast<QKeyEvent *>(event));
+            if (!key.isNull()) {
+                (this->*it.value())(key);
+                if (key.isNull())
+                    return true; // swallowed
+            }
+        }
+    } else if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == this) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            // Only the first delivery of an event counts; it then goes no further.
+            if (FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint()))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FormMouseWheel(Qt::KeyboardModifiers, int WheelDelta, const QPoint &MousePos)
+{
+    // Only a visible editor body scrolls, and only under the pointer.
+    if (!ScrollBox1->isVisible())
+        return false;
+    const QPoint inBody = ScrollBox1->viewport()->mapFromGlobal(MousePos);
+    if (!ScrollBox1->viewport()->rect().contains(inBody))
+        return false;
+    const int lines = QApplication::wheelScrollLines();
+    if (lines < 1)
+        return true;
+    QScrollBar *bar = ScrollBox1->verticalScrollBar();
+    for (int i = 0; i < lines; ++i)
+        bar->triggerAction(WheelDelta > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+}
+
+void TForm1::Button1Click()
+{
+    TOperace operace(*this);
+    zobrazVystrahu = true;
+    Button4Click();
+    PageControl1->setCurrentWidget(TabSheet1);
+    // A cancelled file dialog changes nothing, the assembly controls included.
+    if (nacteniZruseno)
+        return;
+    const bool zobraz = nacteniTestu;
+    nacteniTestu = false;
+    procPanelPosuvniku(zobraz);
+    procPanelHlavicky(zobraz);
+    procPanelPredikci(zobraz);
+}

@@ -1,0 +1,86 @@
+#include "shell/HelpText.h"
+
+#include "BankShape.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSampleBankLines = 69;
+
+QStringList texts(const QList<HelpParagraph> &paragraphs)
+{
+    QStringList lines;
+    for (const HelpParagraph &p : paragraphs)
+        lines << fcTextOdstavce(p);
+    return lines;
+}
+
+TEST(HelpText, OpensWithTheBoldTitleAndAnEmptyLine)
+{
+    const QList<HelpParagraph> help = fcTextNapovedy();
+    ASSERT_GE(help.size(), 3);
+    EXPECT_EQ(help[0], (HelpParagraph{{"Examoid (v2.11)", kHelpBold}}));
+    EXPECT_EQ(help[1], (HelpParagraph{{"", kHelpPlain}}));
+    EXPECT_TRUE(fcTextOdstavce(help[2]).startsWith(QStringLiteral("Examoid ")));
+}
+
+TEST(HelpText, LinesFitTheWidthAndUseOnlyTheFourStyles)
+{
+    const QSet<int> allowed{kHelpPlain, kHelpBold, kHelpLiteral, kHelpHighlight};
+    QSet<int> used;
+    const QList<HelpParagraph> help = fcTextNapovedy();
+    for (int i = 0; i < help.size(); ++i) {
+        const HelpParagraph &p = help[i];
+        ASSERT_FALSE(p.isEmpty()) << "paragraph " << i + 1;
+        EXPECT_LE(fcTextOdstavce(p).size(), kHelpLineWidth)
+            << "line " << i + 1 << ": " << fcTextOdstavce(p).toStdString();
+        for (const HelpRun &run : p) {
+            used.insert(run.style);
+            // An empty run makes an empty line and stands alone, in the plain style.
+            if (run.text.isEmpty())
+                EXPECT_EQ(p, (HelpParagraph{{"", kHelpPlain}})) << "line " << i + 1;
+        }
+    }
+    EXPECT_EQ(used, allowed);
+}
+
+TEST(HelpText, EndsWithTheSampleBank)
+{
+    const QList<HelpParagraph> help = fcTextNapovedy();
+    ASSERT_GT(help.size(), kSampleBankLines);
+    const QList<HelpParagraph> sample = help.mid(help.size() - kSampleBankLines);
+
+    EXPECT_EQ(sample.first(), (HelpParagraph{{"$Examoid", kHelpLiteral}}));
+    // The bank header lines (name, date, author) are literal runs of their own.
+    for (int line : {6, 10, 14}) {
+        ASSERT_EQ(sample[line - 1].size(), 1) << "line " << line;
+        EXPECT_EQ(sample[line - 1][0].style, kHelpLiteral) << "line " << line;
+    }
+    EXPECT_EQ(sample[kSampleBankLines - 2],
+              (HelpParagraph{{"# Zde zadání běžné otevřené otázky, která nebude programem zpracována",
+                              kHelpPlain}}));
+    EXPECT_EQ(sample[kSampleBankLines - 1], (HelpParagraph{{"# ----------", kHelpPlain}}));
+    // Just before it: its heading and an empty line.
+    EXPECT_EQ(fcTextOdstavce(help[help.size() - kSampleBankLines - 2]),
+              "4. Ukázkový příklad testového souboru (např. soubor Test.txt)");
+    EXPECT_EQ(fcTextOdstavce(help[help.size() - kSampleBankLines - 1]), "");
+}
+
+TEST(HelpText, SampleBankIsAValidBank)
+{
+    const QList<HelpParagraph> help = fcTextNapovedy();
+    const QStringList sample = texts(help.mid(help.size() - kSampleBankLines));
+    const QStringList counted = bankshape::withoutComments(sample);
+
+    EXPECT_EQ(counted.mid(0, 4),
+              (QStringList{"$Examoid", "Test testů", "03.11.2017", sample[13]}));
+    EXPECT_TRUE(sample[13].startsWith(QStringLiteral("velitel brigády ")));
+    EXPECT_EQ(bankshape::checkBank(counted).toStdString(), "");
+    // Nine questions, each closed by a separator line.
+    EXPECT_EQ(bankshape::separatorCount(counted.mid(4)), 10);
+}
+
+} // namespace
