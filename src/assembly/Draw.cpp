@@ -68,7 +68,7 @@ QString fcKontrolaPoctu(const TZasobnikOtazek &store, int NrMax, const TPozadova
                              .arg(available[n.kategorie])
                              .arg(requested[n.kategorie]);
     }
-    return sentences.join(QLatin1Char('\n'));
+    return sentences.join(QStringLiteral("\r\n"));
 }
 
 bool fcLosujVariantu(TZasobnikOtazek &store, int NrMax, const TPozadovanePocty &pocty,

@@ -310,7 +310,7 @@ QString overflowMessage(PdfSheet sheet)
                                      : QStringLiteral("b) bezprostředně za oddělovačem odpovědí,"),
         QStringLiteral("c) při ukončení testu."),
     };
-    return lines.join(QLatin1Char('\n'));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace pdf

@@ -147,6 +147,9 @@ void RichView::Format()
         m_inBatch = false;
     }
     applyStyleFonts();
+    // The view's own cursor went along with the additions; a freshly laid out document is read
+    // from its beginning.
+    setTextCursor(QTextCursor(document()));
 }
 
 void RichView::ScrollToTop()

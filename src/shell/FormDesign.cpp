@@ -398,6 +398,7 @@ void TForm1::buildEditorTab()
     Panel54 = panel(body, "Panel54", 488, 18, 196, 22);
     Panel54->setColor(kLightGrey);
     CheckBox29 = check(Panel54, "CheckBox29", QStringLiteral("Vyřadit tuto otázku při uložení testu"), 4, 2, 190, 17);
+    setFontSize(CheckBox29, 10, false);
     Panel55 = panel(body, "Panel55", 488, 40, 195, 5);
     Panel55->setColor(kAccent);
     label(body, "", QStringLiteral("Zadání otázky"), 5, 50, 300, 16);
@@ -480,6 +481,7 @@ void TForm1::buildEditorTab()
     Button8 = button(Panel14, "Button8", QStringLiteral("Vyčistit list"), 340, 9, 100, 43, 10);
     Button13 = button(Panel14, "Button13", QStringLiteral("Zavřít test"), 449, 9, 100, 43, 11);
     CheckBox30 = check(Panel14, "CheckBox30", QStringLiteral("Přepsat a"), 554, 22, 65, 17);
+    setFontSize(CheckBox30, 10, false);
     Button9 = button(Panel14, "Button9", QStringLiteral("Uložit test"), 619, 9, 100, 43, 2);
 }
 
@@ -500,6 +502,7 @@ void TForm1::buildHeaderEditorTab()
     Button15 = button(Panel65, "Button15", QStringLiteral("Vzorová hlavička"), 140, 9, 130, 43, 5);
     Button16 = button(Panel65, "Button16", QStringLiteral("Vyčistit list"), 280, 9, 100, 43, 10);
     CheckBox31 = check(Panel65, "CheckBox31", QStringLiteral("Přepsat a"), 534, 22, 65, 17);
+    setFontSize(CheckBox31, 10, false);
     Button17 = button(Panel65, "Button17", QStringLiteral("Uložit hlavičku"), 599, 9, 120, 43, 2);
 }
 

@@ -20,6 +20,7 @@ QString TForm1::fcNapoveda()
         }
     }
     RichViewEdit4->Format();
+    RichViewEdit4->ScrollToTop();
     return QString();
 }
 

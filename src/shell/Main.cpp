@@ -55,6 +55,8 @@ void TForm1::connectHandlers()
     onToggle(CheckBox25, &TForm1::CheckBox25Click);
     onToggle(CheckBox27, &TForm1::CheckBox27Click);
     onToggle(CheckBox29, &TForm1::CheckBox29Click);
+    onToggle(CheckBox28, &TForm1::CheckBox28Click);
+    onToggle(CheckBox33, &TForm1::CheckBox33Click);
     onToggle(CheckBox8, &TForm1::CheckBox8Click);
     onToggle(CheckBox9, &TForm1::CheckBox9Click);
     onToggle(CheckBox10, &TForm1::CheckBox10Click);
@@ -84,6 +86,7 @@ void TForm1::connectHandlers()
     };
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button2, &TForm1::Button2Click);
+    onClick(Button3, &TForm1::Button3Click);
     onClick(Button4, &TForm1::Button4Click);
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button6, &TForm1::Button6Click);
@@ -96,6 +99,8 @@ void TForm1::connectHandlers()
     onClick(Button15, &TForm1::Button15Click);
     onClick(Button16, &TForm1::Button16Click);
     onClick(Button17, &TForm1::Button17Click);
+    onClick(Button18, &TForm1::Button18Click);
+    onClick(Button19, &TForm1::Button19Click);
     onClick(Button12, &TForm1::Button12Click);
     onClick(Button13, &TForm1::Button13Click);
 

@@ -20,6 +20,9 @@
 #include <memory>
 
 class Platform;
+namespace pdf {
+enum class PdfSheet;
+}
 
 // The program's one window. Its controls carry their designer names (objectName too), its
 // handlers and procedures are public members named as the program names them; the shared
@@ -55,6 +58,18 @@ public:
     void TabSheet1Show();
     void TabSheet8Show();
     void TabSheet8Hide();
+
+    // ---- Test assembly ----------------------------------------------------------------------
+    void Button3Click();
+
+    // ---- PDF output -----------------------------------------------------------------------
+    void procVypnutyTiskovyFormular();
+    void procDefaultTiskovyFormular();
+    void CheckBox28Click();
+    void CheckBox33Click();
+    void Button18Click();
+    void Button19Click();
+    bool hlavickaPrilisDlouha = false; // the last assembly's header refuses PDF output
 
     // ---- Template bank ------------------------------------------------------------------
     void Button10Click();
@@ -297,6 +312,7 @@ private:
     void procFiltrRadku(TMemo *memo, QChar &Key);
     void procFiltrVyberu(QAbstractScrollArea *view, QChar &Key);
     void procNastavFiltryKlaves();
+    void procPdf(pdf::PdfSheet sheet);
     QHash<QObject *, void (TForm1::*)(QChar &)> m_filtryKlaves;
     // One picture slot's controls.
     struct TSlotObrazku {

@@ -142,7 +142,7 @@ TEST(Draw, ShortfallIsRefusedBeforeAnythingChanges)
          "kolik jich má sestava obsahovat (5)."},
         {{0, 5, 0, 9},
          "Sestavu nelze provést: test obsahuje méně uzavřených otázek (4), než kolik jich má sestava "
-         "obsahovat (5).\n"
+         "obsahovat (5).\r\n"
          "Sestavu nelze provést: test obsahuje méně uzavřených bezpečnostně-relevantních otázek (4), "
          "než kolik jich má sestava obsahovat (9)."},
     };

@@ -314,6 +314,6 @@ TEST(PdfPageEnds, OverflowMessageOfEachWriter)
     questions[9] = QStringLiteral("b) bezprostředně za oddělovačem otázek,");
     QStringList answers = common;
     answers[9] = QStringLiteral("b) bezprostředně za oddělovačem odpovědí,");
-    EXPECT_EQ(overflowMessage(PdfSheet::Questions).split(QLatin1Char('\n')), questions);
-    EXPECT_EQ(overflowMessage(PdfSheet::Answers).split(QLatin1Char('\n')), answers);
+    EXPECT_EQ(overflowMessage(PdfSheet::Questions).split(QStringLiteral("\r\n")), questions);
+    EXPECT_EQ(overflowMessage(PdfSheet::Answers).split(QStringLiteral("\r\n")), answers);
 }

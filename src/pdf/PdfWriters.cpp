@@ -1,0 +1,117 @@
+// The print strip of "Náhled a tisk testů" and the two PDF writers: "PDF otázky" writes the
+// question sheets of every variant, "PDF odpovědi" the answer sheets.
+#include "shell/Main.h"
+
+#include "pdf/PageBreaking.h"
+#include "pdf/PdfNames.h"
+#include "pdf/PdfRenderer.h"
+#include "pdf/SheetLayout.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+
+void TForm1::procVypnutyTiskovyFormular()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Button18, Button19, CheckBox28, CheckBox32, CheckBox33, CheckBox34})
+        w->setEnabled(false);
+}
+
+void TForm1::procDefaultTiskovyFormular()
+{
+    // A header too long for PDF output keeps the question PDF refused until the next assembly.
+    Button18->setEnabled(!hlavickaPrilisDlouha);
+    if (!CheckBox33->isChecked())
+        Button19->setEnabled(true);
+    CheckBox28->setEnabled(true);
+    CheckBox32->setEnabled(true);
+    CheckBox33->setEnabled(!hlavickaPrilisDlouha);
+    CheckBox34->setEnabled(true);
+}
+
+void TForm1::CheckBox28Click()
+{
+    tiskNedeleneOtazky = CheckBox28->isChecked();
+    Panel69->setVisible(CheckBox28->isChecked());
+}
+
+void TForm1::CheckBox33Click()
+{
+    Button19->setEnabled(!CheckBox33->isChecked());
+}
+
+void TForm1::Button18Click()
+{
+    procPdf(pdf::PdfSheet::Questions);
+}
+
+void TForm1::Button19Click()
+{
+    procPdf(pdf::PdfSheet::Answers);
+}
+
+void TForm1::procPdf(pdf::PdfSheet sheet)
+{
+    TOperace operace(*this);
+    const bool otazky = sheet == pdf::PdfSheet::Questions;
+
+    procVypnutyTiskovyFormular();
+    Panel66->show();
+    for (TLineMemo *m : {Memo12, Memo15, Memo16, Memo17, Memo18})
+        m->Clear();
+
+    const auto konec = [this] {
+        Panel66->hide();
+        procDefaultTiskovyFormular();
+    };
+    // No bank loaded: no document and no file.
+    if (souborTest.isEmpty()) {
+        konec();
+        return;
+    }
+
+    const pdf::RunTimestamp cas = pdf::runTimestamp(sheet, pdfCasGenerovani, m_platform.currentTime());
+    pdfCasGenerovani = cas.pdfCasGenerovani;
+    pdfPDFJmenoSouboru = pdf::pdfFileName(m_platform.executableFolder(), cas.forFile, souborTest, sheet);
+
+    const pdf::TextGrid grid = pdf::textGrid(pdf::a4Canvas(96));
+    pdfFontX = grid.pdfFontX;
+    pdfFontY = grid.pdfFontY;
+    pdfOdsazeniZleva = grid.pdfOdsazeniZleva;
+
+    const QStringList &radky = (otazky ? Memo13 : Memo14)->Lines();
+    pdf::WorkLists seznamy;
+    const pdf::BreakResult deleni =
+        pdf::breakPages(radky, pdfFontY, pdf::keepsBreaksAfterPictures(sheet, tiskNedeleneOtazky), seznamy);
+    Memo15->setLines(seznamy.markers);
+    Memo16->setLines(seznamy.printRowMarkers);
+    Memo17->setLines(seznamy.candidates);
+    Memo12->setLines(seznamy.variantEnds);
+    Memo18->setLines(seznamy.pageEnds);
+    if (deleni != pdf::BreakResult::Ok) {
+        Panel66->hide();
+        if (deleni == pdf::BreakResult::Overflow)
+            m_platform.showMessage(pdf::overflowMessage(sheet));
+        procDefaultTiskovyFormular();
+        return;
+    }
+
+    const QList<pdf::Page> stranky = pdf::layoutSheets(radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked());
+    const pdf::RenderResult dokument = pdf::renderPdf(stranky, appFont);
+    if (!dokument.ok) {
+        Panel66->hide();
+        m_platform.showMessage(QStringLiteral("Obrázek nebyl nalezen."));
+        procDefaultTiskovyFormular();
+        return;
+    }
+    Memo18->Clear();
+    Panel66->hide();
+    if (!textfile::writeBytes(pdfPDFJmenoSouboru, dokument.bytes)) {
+        m_platform.showMessage(QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk."));
+        procDefaultTiskovyFormular();
+        return;
+    }
+    if (CheckBox34->isChecked())
+        m_platform.openDocument(pdfPDFJmenoSouboru);
+    if (otazky && CheckBox33->isChecked())
+        Button19Click();
+    procDefaultTiskovyFormular();
+}

@@ -1,0 +1,95 @@
+// The whole road of a typical use through the real window: "Test" loads a bank, "Sestava"
+// writes the variants, "PDF otázky" with "a současně" writes both PDF files.
+#include "WindowFixture.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+using Workflow = WindowTest;
+
+QStringList sampleBank()
+{
+    QStringList body;
+    for (int i = 1; i <= 12; ++i)
+        body << QStringLiteral("Otevřená otázka číslo %1: popište, co víte o tématu %1.").arg(i)
+             << QStringLiteral(":klíčová odpověď %1").arg(i) << QStringLiteral("----------");
+    for (int i = 1; i <= 12; ++i)
+        body << QStringLiteral("Uzavřená otázka číslo %1?").arg(i) << QStringLiteral("a) první možnost")
+             << QStringLiteral("*b) druhá možnost") << QStringLiteral("c) třetí možnost") << QStringLiteral("----------");
+    body << QStringLiteral("!Bezpečnostní otevřená otázka?") << QStringLiteral("----------")
+         << QStringLiteral("!Bezpečnostní uzavřená otázka?") << QStringLiteral("@obr/kruh.jpg")
+         << QStringLiteral("*a) ano") << QStringLiteral("b) ne") << QStringLiteral("----------");
+    return body;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+TEST_F(Workflow, FromBankToBothPdfFiles)
+{
+    testfiles::writeJpeg(folder() + QStringLiteral("/obr/kruh.jpg"), 120, 90);
+    testfiles::writeCp1250Lines(folder() + QStringLiteral("/Hlavicka.txt"),
+                                {QStringLiteral("Střední škola"), QStringLiteral("+PÍSEMNÁ ZKOUŠKA")});
+    platform.setNextFileName(writeBank(QStringLiteral("fyzika.zima.txt"), bank(sampleBank())));
+    form->Button1Click();
+
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_FALSE(form->Button3->isHidden());
+    EXPECT_FALSE(form->TrackBar2->isHidden());
+    EXPECT_FALSE(form->StaticText28->isHidden());
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("17")); // 7 + 8 + 1 + 1
+
+    form->TrackBar6->setValue(3);
+    form->CheckBox2->setChecked(true);
+    form->Button3Click();
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    EXPECT_TRUE(form->Button18->isEnabled());
+    EXPECT_TRUE(form->CheckBox33->isEnabled());
+    EXPECT_FALSE(form->Button19->isEnabled()); // "a současně" is ticked
+    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_TRUE(form->Panel8->isHidden());
+    for (QWidget *tab : {form->TabSheet2, form->TabSheet3, form->TabSheet5, form->TabSheet8, form->TabSheet9})
+        EXPECT_TRUE(form->PageControl1->isTabVisible(form->PageControl1->indexOf(tab)));
+    const QStringList &questions = form->Memo13->Lines();
+    EXPECT_EQ(questions.count(QStringLiteral("*")), 3);
+    EXPECT_TRUE(questions.first().startsWith(QStringLiteral("ID testu: [2.11g20240305140709, 1.3, 7.1.8.1, 12.1.12.1, 111, 1.9.2018]")))
+        << questions.first().toStdString();
+    EXPECT_EQ(questions[1], QStringLiteral("Autor: Jan Novák"));
+    EXPECT_EQ(questions[4], QStringLiteral("Střední škola"));
+    EXPECT_EQ(form->Memo14->Lines().count(QStringLiteral("*")), 3);
+    EXPECT_GT(form->RichViewEdit1->ParagraphCount(), questions.size());
+
+    // Both PDF files in one press, beside the executable, with one timestamp.
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    const QString questionsPdf = folder() + QStringLiteral("/PDFTest_20240305140709_[fyzika.zima]_Otázky.pdf");
+    const QString answersPdf = folder() + QStringLiteral("/PDFTest_20240305140709_[fyzika.zima]_Odpovědi.pdf");
+    EXPECT_EQ(platform.openedDocuments, QStringList({questionsPdf, answersPdf}));
+    EXPECT_TRUE(form->Button18->isEnabled());
+    EXPECT_FALSE(form->Button19->isEnabled());
+    EXPECT_TRUE(form->Panel66->isHidden());
+    EXPECT_EQ(form->Memo18->Count(), 0);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = run(QStringLiteral("pdftotext"), {questionsPdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("PÍSEMNÁ ZKOUŠKA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 1 (VARIANTA testu č. 3)")));
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {answersPdf, QStringLiteral("-")}).contains(QStringLiteral("klíčová odpověď")));
+    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), questionsPdf}).contains(QStringLiteral("No syntax or stream encoding errors")));
+}
+
+} // namespace
