@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -38,26 +39,37 @@ const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
 
 } // namespace
 
-RVStyle::RVStyle() : m_fontName(QStringLiteral("Courier New")) {}
+RVStyle::RVStyle() : m_fontName(QStringLiteral("Courier New"))
+{
+    rebuild();
+}
 
 void RVStyle::setFontName(const QString &family)
 {
     m_fontName = family;
+    rebuild();
+}
+
+void RVStyle::rebuild()
+{
+    for (int style = 0; style < kStyleCount; ++style) {
+        const StyleDefinition &d = definitions()[size_t(style)];
+        QTextCharFormat f;
+        f.setFontFamilies({m_fontName});
+        f.setFontPointSize(d.pointSize);
+        f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
+        if (d.text.isValid())
+            f.setForeground(d.text);
+        if (d.background.isValid())
+            f.setBackground(d.background);
+        f.setProperty(kStyleProperty, style);
+        m_formats[size_t(style)] = f;
+    }
 }
 
 QTextCharFormat RVStyle::format(int style) const
 {
-    const StyleDefinition &d = definitions()[qBound(0, style, kStyleCount - 1)];
-    QTextCharFormat f;
-    f.setFontFamilies({m_fontName});
-    f.setFontPointSize(d.pointSize);
-    f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
-    if (d.text.isValid())
-        f.setForeground(d.text);
-    if (d.background.isValid())
-        f.setBackground(d.background);
-    f.setProperty(kStyleProperty, style);
-    return f;
+    return m_formats[size_t(qBound(0, style, kStyleCount - 1))];
 }
 
 int RVStyle::styleOf(const QTextFormat &format)
@@ -73,12 +85,25 @@ RichView::RichView(const RVStyle &style, QWidget *parent)
     document()->setDocumentMargin(4);
 }
 
+void RichView::startBuild()
+{
+    delete m_build;
+    m_build = new QTextDocument(this);
+    m_build->setDocumentMargin(4);
+    m_cursor = QTextCursor(m_build);
+}
+
 void RichView::beginBatch()
 {
-    if (!m_inBatch) {
-        m_cursor.beginEditBlock();
-        m_inBatch = true;
-    }
+    if (m_inBatch)
+        return;
+    // Additions to an empty view go into a document of their own, laid out only when shown.
+    if (!m_build && m_empty)
+        startBuild();
+    if (!m_build)
+        m_cursor = QTextCursor(document());
+    m_cursor.beginEditBlock();
+    m_inBatch = true;
 }
 
 void RichView::Clear()
@@ -87,8 +112,7 @@ void RichView::Clear()
         m_cursor.endEditBlock();
         m_inBatch = false;
     }
-    document()->clear();
-    m_cursor = QTextCursor(document());
+    startBuild();
     m_empty = true;
     m_imageCounter = 0;
 }
@@ -124,7 +148,7 @@ void RichView::AddPicture(const QImage &image)
     m_cursor.movePosition(QTextCursor::End);
     m_empty = false;
     const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
-    document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    currentDocument()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat f;
     f.setName(name);
     f.setWidth(image.width());
@@ -133,11 +157,11 @@ void RichView::AddPicture(const QImage &image)
     m_cursor.insertImage(f);
 }
 
-void RichView::applyStyleFonts()
+void RichView::applyStyleFonts(QTextDocument *doc)
 {
     QFont f(m_style.fontName());
     f.setPointSize(10);
-    document()->setDefaultFont(f);
+    doc->setDefaultFont(f);
 }
 
 void RichView::Format()
@@ -146,7 +170,20 @@ void RichView::Format()
         m_cursor.endEditBlock();
         m_inBatch = false;
     }
-    applyStyleFonts();
+    if (m_build) {
+        QTextDocument *built = m_build;
+        m_build = nullptr;
+        applyStyleFonts(built);
+        // The view deletes a document it owns when it gets a new one; a document of ours that it
+        // let go of is deleted here.
+        const QPointer<QTextDocument> old = document();
+        setDocument(built);
+        if (old && old != built && old->parent() == this)
+            delete old.data();
+        m_cursor = QTextCursor(built);
+    } else {
+        applyStyleFonts(document());
+    }
     // The view's own cursor went along with the additions; a freshly laid out document is read
     // from its beginning.
     setTextCursor(QTextCursor(document()));
@@ -172,7 +209,7 @@ bool RichView::LoadText(const QString &path)
 QStringList RichView::Lines() const
 {
     QStringList lines;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = currentDocument()->begin(); b.isValid(); b = b.next()) {
         QString text = b.text();
         text.replace(QChar::ObjectReplacementCharacter, QString());
         // A line break inside a paragraph also ends a line of the file.
@@ -193,18 +230,18 @@ int RichView::LineCount() const
 
 bool RichView::HasText() const
 {
-    return !document()->isEmpty();
+    return !currentDocument()->isEmpty();
 }
 
 int RichView::ParagraphCount() const
 {
-    return document()->blockCount();
+    return currentDocument()->blockCount();
 }
 
 QList<RichRun> RichView::ParagraphRuns(int paragraph) const
 {
     QList<RichRun> runs;
-    const QTextBlock block = document()->findBlockByNumber(paragraph);
+    const QTextBlock block = currentDocument()->findBlockByNumber(paragraph);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
@@ -223,7 +260,7 @@ QList<RichRun> RichView::ParagraphRuns(int paragraph) const
 
 QString RichView::ParagraphText(int paragraph) const
 {
-    QString text = document()->findBlockByNumber(paragraph).text();
+    QString text = currentDocument()->findBlockByNumber(paragraph).text();
     text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }

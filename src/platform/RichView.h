@@ -30,7 +30,10 @@ public:
     static int styleOf(const QTextFormat &format);
 
 private:
+    void rebuild();
+
     QString m_fontName;
+    std::array<QTextCharFormat, kStyleCount> m_formats;
 };
 
 // One run of a paragraph: a text in a text style, or a picture (style -1).
@@ -43,7 +46,8 @@ struct RichRun {
 
 // A rich-text view over QTextEdit with the operations the program uses: clear, add a run as a
 // new paragraph or to the current paragraph, add a picture to the current paragraph, lay out,
-// load and save plain text. Additions are batched into one edit block and laid out by Format().
+// load and save plain text. After Clear() the additions go into a document of their own that
+// is not laid out while it grows; Format() puts it into the view, which lays it out once.
 class RichView : public QTextEdit {
     Q_OBJECT
 public:
@@ -79,10 +83,14 @@ public:
     QString ParagraphText(int paragraph) const;
 
 private:
+    void startBuild();
     void beginBatch();
-    void applyStyleFonts();
+    void applyStyleFonts(QTextDocument *doc);
+    // The document being built since Clear(), or the one shown.
+    QTextDocument *currentDocument() const { return m_build ? m_build : document(); }
 
     const RVStyle &m_style;
+    QTextDocument *m_build = nullptr;
     QTextCursor m_cursor;
     bool m_empty = true;
     bool m_inBatch = false;
