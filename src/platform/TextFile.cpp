@@ -169,7 +169,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The explicit flush matters: a write that the disk cuts short shows up only there, and a
+    // commit without it would put the shortened file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         file.commit();
         return false;

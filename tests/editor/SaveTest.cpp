@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 using SaveBank = WindowTest;
@@ -136,6 +139,42 @@ TEST_F(SaveBank, AFailedWriteKeepsTheBankAndAsksNothing)
     EXPECT_TRUE(platform.questions.isEmpty());
     EXPECT_EQ(form->NrMax, 2);
     EXPECT_TRUE(form->souborTestMem.isEmpty());
+}
+
+// Limits the size of the files this process may write, for the lifetime of the object: writes
+// past the limit fail even for root, which no file permission can arrange.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+TEST_F(SaveBank, AFailedOverwriteKeepsTheOldFileWhole)
+{
+    const QString original = writeBank(QStringLiteral("fyzika.txt"), bank(bankBody()));
+    const QByteArray before = testfiles::readFile(original);
+    loadBank(original);
+    form->CheckBox30->setChecked(true);
+    form->Memo1->setText(QStringLiteral("Změněná otázka, která se už na disk nevejde"));
+    {
+        const FileSizeLimit limit(40);
+        form->Button9Click();
+    }
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk.")});
+    EXPECT_EQ(testfiles::readFile(original), before);
+    EXPECT_TRUE(platform.questions.isEmpty());
+    EXPECT_EQ(form->NrMax, 2); // the bank stays in memory, nothing was reset
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList{QStringLiteral("fyzika.txt")});
 }
 
 } // namespace
