@@ -5,9 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 using SaveBank = WindowTest;
@@ -141,24 +138,6 @@ TEST_F(SaveBank, AFailedWriteKeepsTheBankAndAsksNothing)
     EXPECT_TRUE(form->souborTestMem.isEmpty());
 }
 
-// Limits the size of the files this process may write, for the lifetime of the object: writes
-// past the limit fail even for root, which no file permission can arrange.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
-
 TEST_F(SaveBank, AFailedOverwriteKeepsTheOldFileWhole)
 {
     const QString original = writeBank(QStringLiteral("fyzika.txt"), bank(bankBody()));
@@ -167,7 +146,7 @@ TEST_F(SaveBank, AFailedOverwriteKeepsTheOldFileWhole)
     form->CheckBox30->setChecked(true);
     form->Memo1->setText(QStringLiteral("Změněná otázka, která se už na disk nevejde"));
     {
-        const FileSizeLimit limit(40);
+        const testfiles::FileSizeLimit limit(40);
         form->Button9Click();
     }
     EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk.")});

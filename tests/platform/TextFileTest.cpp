@@ -91,6 +91,19 @@ TEST(TextFileWrite, WriteThatCannotHappenIsReported)
     EXPECT_FALSE(QFile::exists(QStringLiteral("plain/bank.txt")));
 }
 
+TEST(TextFileWrite, AWriteCutShortKeepsTheOldFile)
+{
+    const QString path = testfiles::writeFile(QStringLiteral("bank.txt"), "old\r\n");
+    bool written = true;
+    {
+        const testfiles::FileSizeLimit limit(10);
+        written = textfile::writeLines(path, {QStringLiteral("a line far longer than ten bytes")});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(testfiles::readFile(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir::current().entryList({QStringLiteral("bank.txt*")}, QDir::Files), QStringList{QStringLiteral("bank.txt")});
+}
+
 TEST(TextFileRead, MissingFileIsReported)
 {
     QStringList lines{QStringLiteral("stale")};

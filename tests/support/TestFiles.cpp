@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <csignal>
+
 namespace testfiles {
 
 QString writeFile(const QString &path, const QByteArray &bytes)
@@ -42,6 +44,20 @@ QString writeJpeg(const QString &path, int width, int height)
     if (!image.save(info.absoluteFilePath(), "JPEG"))
         return QString();
     return info.absoluteFilePath();
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limited = m_old;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
 }
 
 } // namespace testfiles
