@@ -1,0 +1,500 @@
+// The test header through the real window: "Hlavička" on the assembly tab and the tab
+// "Editor hlavičky" with its load, sample, clear and save buttons and "Přepsat a".
+#include "WindowFixture.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest/QTest>
+
+namespace {
+
+const QString kTimestampedName = QStringLiteral("Hlavicka_20240305140709.txt");
+const QString kFilter = QStringLiteral("Textové soubory s hlavičkou|Hlavick*.txt");
+const QString kLoadFailed = QStringLiteral("Soubor s hlavičkou nelze načíst z disku.");
+
+// Windows-1250 bytes of ASCII text and of the few Czech letters the tests use; anything else
+// fails the test, so the expectation never goes through the program's own encoder.
+QByteArray cp1250(const QString &text)
+{
+    static const QHash<char16_t, char> letters = {
+        {u'á', '\xE1'}, {u'č', '\xE8'}, {u'é', '\xE9'}, {u'ě', '\xEC'}, {u'í', '\xED'}, {u'ř', '\xF8'},
+        {u'š', '\x9A'}, {u'ž', '\x9E'}, {u'Í', '\xCD'}, {u'Ř', '\xD8'}, {u'Š', '\x8A'}, {u'Ú', '\xDA'},
+    };
+    QByteArray bytes;
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+        } else {
+            EXPECT_TRUE(letters.contains(c.unicode())) << "no byte for U+" << std::hex << int(c.unicode());
+            bytes += letters.value(c.unicode(), '?');
+        }
+    }
+    return bytes;
+}
+
+// The file a list of lines should become: Windows-1250, CR LF after every line.
+QByteArray fileBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += cp1250(line) + "\r\n";
+    return bytes;
+}
+
+QString times(int n, char c)
+{
+    return QString(n, QLatin1Char(c));
+}
+
+// The sample header, line by line, as the header editor's sample is meant to fill it.
+QStringList sampleHeader()
+{
+    const QString address = QStringLiteral(". řádek adresy Ústavu pro snižování inteligence");
+    return {
+        QStringLiteral("1") + address,
+        QStringLiteral("2") + address,
+        QStringLiteral("3") + address,
+        QStringLiteral("4") + address,
+        QString(),
+        QString(),
+        QStringLiteral("Příjmení a jméno ") + times(39, '.') + times(3, ' ') + QStringLiteral("SAP číslo ") +
+            times(18, '.'),
+        QString(),
+        QString(),
+        QStringLiteral("Datum zkoušky") + times(4, ' ') + times(21, '.') + times(21, ' ') +
+            QStringLiteral("Hodnocení ") + times(18, '.'),
+        QString(),
+        times(87, ' '),
+        times(59, ' ') + times(13, '.') + times(2, ' ') + times(13, '.'),
+        times(62, ' ') + QStringLiteral("správně") + times(7, ' ') + QStringLiteral("nesprávně") + times(2, ' '),
+        QString(),
+        QStringLiteral("+") + times(22, ' ') + QStringLiteral("ZKUŠEBNÍ TEST PRO ") + times(22, '.'),
+        times(32, ' ') + QStringLiteral("(písemná část zkoušky)"),
+        QString(),
+        QString(),
+        times(74, ' ') + QStringLiteral("Hodně štěstí!"),
+        times(87, '-'),
+    };
+}
+
+QStringList numberedLines(int n)
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("Řádek %1").arg(i);
+    return lines;
+}
+
+class HeaderEditor : public WindowTest {
+protected:
+    QString path(const QString &relative) const { return folder() + QLatin1Char('/') + relative; }
+
+    // Writes a header file in Windows-1250 and returns its absolute path.
+    QString writeHeader(const QString &relative, const QStringList &lines)
+    {
+        return testfiles::writeCp1250Lines(path(relative), lines);
+    }
+
+    // "Načíst hlavičku" with the file chosen in its dialog.
+    void loadHeader(const QString &file)
+    {
+        platform.setNextFileName(file);
+        form->Button14Click();
+    }
+
+    // Types at the end of the header editor: each line after an Enter, as a user would.
+    void typeLines(const QStringList &lines)
+    {
+        RichView *editor = form->RichViewEdit3;
+        editor->moveCursor(QTextCursor::End);
+        for (const QString &line : lines) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            editor->insertPlainText(line);
+        }
+    }
+
+    // The files and folders in a folder, but the private font file that start-up writes.
+    QStringList filesIn(const QString &dir) const
+    {
+        QStringList names = QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        names.removeAll(QStringLiteral("Examoid.rc"));
+        return names;
+    }
+
+    QString statusMessage() const { return form->StatusBar1->panelText(1); }
+    QString fileNamePanel() const { return form->StatusBar1->panelText(2); }
+};
+
+TEST_F(HeaderEditor, SampleHeaderIsSavedAsTwentyOneWindows1250Lines)
+{
+    // Whatever the page held before is replaced.
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    typeLines({QStringLiteral("rozepsaný text")});
+    form->Button15Click();
+
+    RichView *editor = form->RichViewEdit3;
+    const QStringList expected = sampleHeader();
+    ASSERT_EQ(editor->Lines(), expected);
+    for (int line : {7, 10, 12, 13, 14, 20, 21})
+        EXPECT_EQ(expected[line - 1].size(), 87) << "line " << line;
+    // Line 16 is the bold marker on its grey background, then the rest in the plain style;
+    // every other line with text is one plain run.
+    const QList<RichRun> marked = editor->ParagraphRuns(15);
+    ASSERT_EQ(marked.size(), 2);
+    EXPECT_EQ(marked[0].text, QStringLiteral("+"));
+    EXPECT_EQ(marked[0].style, 5);
+    EXPECT_EQ(marked[1].text, expected[15].mid(1));
+    EXPECT_EQ(marked[1].style, 0);
+    for (int p = 0; p < editor->ParagraphCount(); ++p) {
+        if (p == 15 || expected[p].isEmpty())
+            continue;
+        const QList<RichRun> runs = editor->ParagraphRuns(p);
+        ASSERT_EQ(runs.size(), 1) << "line " << p + 1;
+        EXPECT_EQ(runs[0].style, 0) << "line " << p + 1;
+    }
+
+    form->Button17Click();
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), fileBytes(expected));
+    // Saving does not make the saved file the editor's file.
+    EXPECT_TRUE(form->souborHlavicka.isEmpty());
+    EXPECT_FALSE(form->CheckBox31->isEnabled());
+}
+
+TEST_F(HeaderEditor, SavedSampleCopiedIntoPlaceIsPrintedBoldByTheNextAssembly)
+{
+    form->Button15Click();
+    form->Button17Click();
+    ASSERT_TRUE(QFile::exists(path(kTimestampedName)));
+
+    platform.setNextFileName(path(kTimestampedName));
+    form->Button2Click();
+    EXPECT_EQ(platform.dialogFilters.value(0), kFilter);
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla přepsána."));
+    EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Hlavicka.txt"))), fileBytes(sampleHeader()));
+
+    QStringList body;
+    for (int i = 1; i <= 3; ++i)
+        body << QStringLiteral("Otevřená otázka %1?").arg(i) << QStringLiteral("----------")
+             << QStringLiteral("Uzavřená otázka %1?").arg(i) << QStringLiteral("*a) ano") << QStringLiteral("b) ne")
+             << QStringLiteral("----------");
+    platform.setNextFileName(writeBank(QStringLiteral("banka.txt"), bank(body)));
+    form->Button1Click();
+    form->Button3Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(statusMessage(), QStringLiteral("Hotovo."));
+
+    const QString boldLine = sampleHeader()[15].mid(1);
+    RichView *preview = form->RichViewEdit1;
+    bool found = false;
+    for (int p = 0; p < preview->ParagraphCount() && !found; ++p) {
+        const QString text = preview->ParagraphText(p);
+        EXPECT_NE(text, sampleHeader()[15]) << "the marker was printed";
+        if (text != boldLine)
+            continue;
+        found = true;
+        const QList<RichRun> runs = preview->ParagraphRuns(p);
+        ASSERT_EQ(runs.size(), 1);
+        EXPECT_EQ(runs[0].style, 4);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(HeaderEditor, ThirtyLinesAreSavedAndThirtyOneAreRefused)
+{
+    // The sample with further lines typed after it.
+    const struct {
+        int typed;
+        bool saved;
+    } cases[] = {{9, true}, {10, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(path(kTimestampedName));
+        platform.messages.clear();
+        form->Button15Click();
+        typeLines(numberedLines(c.typed));
+        const QStringList expected = sampleHeader() + numberedLines(c.typed);
+        ASSERT_EQ(form->RichViewEdit3->Lines(), expected);
+
+        form->Button17Click();
+        if (c.saved) {
+            EXPECT_TRUE(platform.messages.isEmpty());
+            EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), fileBytes(expected));
+        } else {
+            EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Hlavička testu nebyla uložena.\r\n"
+                                                                    "Tento soubor může mít nejvýše 30 řádků a má 31 řádků.")});
+            EXPECT_FALSE(QFile::exists(path(kTimestampedName)));
+        }
+    }
+}
+
+TEST_F(HeaderEditor, FortyLineFileLoadsInFullAndIsSavedOnceCutToThirty)
+{
+    const QString file = writeHeader(QStringLiteral("Hlavicka_dlouha.txt"), numberedLines(40));
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    loadHeader(file);
+
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(platform.dialogFilters, QStringList{kFilter});
+    RichView *editor = form->RichViewEdit3;
+    EXPECT_EQ(editor->Lines(), numberedLines(40));
+    for (int p = 0; p < editor->ParagraphCount(); ++p) {
+        const QList<RichRun> runs = editor->ParagraphRuns(p);
+        ASSERT_EQ(runs.size(), 1);
+        EXPECT_EQ(runs[0].style, 0);
+    }
+    EXPECT_EQ(form->souborHlavicka, file);
+    EXPECT_EQ(fileNamePanel(), QStringLiteral("Hlavicka_dlouha.txt"));
+    EXPECT_TRUE(form->CheckBox31->isEnabled());
+    EXPECT_FALSE(form->CheckBox31->isChecked());
+
+    // Refused with the count, "Přepsat a" left as the user set it, nothing written.
+    form->CheckBox31->setChecked(true);
+    form->Button17Click();
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Hlavička testu nebyla uložena.\r\n"
+                                                            "Tento soubor může mít nejvýše 30 řádků a má 40 řádků.")});
+    EXPECT_TRUE(form->CheckBox31->isChecked());
+    EXPECT_EQ(filesIn(folder()), QStringList{QStringLiteral("Hlavicka_dlouha.txt")});
+    EXPECT_EQ(testfiles::readFile(file), fileBytes(numberedLines(40)));
+
+    // Cut to 30 lines, it is written over the loaded file.
+    QTextCursor cut(editor->document()->findBlockByNumber(29));
+    cut.movePosition(QTextCursor::EndOfBlock);
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    form->Button17Click();
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(testfiles::readFile(file), fileBytes(numberedLines(30)));
+    EXPECT_FALSE(form->CheckBox31->isChecked());
+}
+
+TEST_F(HeaderEditor, AnEmptyPageIsNotSavedButTwoEmptyLinesAre)
+{
+    const QString loaded = writeHeader(QStringLiteral("Hlavicka_zima.txt"), {QStringLiteral("Střední škola")});
+    loadHeader(loaded);
+    ASSERT_TRUE(form->CheckBox31->isEnabled());
+
+    // What is on the page after "Vyčistit list"; every attempt is made with "Přepsat a"
+    // ticked, which each of them unticks.
+    const struct {
+        const char *name;
+        QStringList typed; // lines after the first, each after an Enter
+        QString first;     // typed on the first line
+        bool written;
+        QByteArray bytes;
+    } cases[] = {
+        {"nothing", {}, QString(), false, QByteArray()},
+        {"two empty lines", {QString()}, QString(), true, QByteArray("\r\n\r\n")},
+        {"one line of blanks", {}, QStringLiteral("   "), true, QByteArray("   \r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testfiles::writeCp1250Lines(loaded, {QStringLiteral("Střední škola")});
+        form->CheckBox31->setChecked(true);
+        form->Button16Click();
+        // Clearing the page keeps the file and the box.
+        EXPECT_EQ(form->RichViewEdit3->LineCount(), 1);
+        EXPECT_FALSE(form->RichViewEdit3->HasText());
+        EXPECT_EQ(form->souborHlavicka, loaded);
+        EXPECT_TRUE(form->CheckBox31->isChecked());
+
+        form->RichViewEdit3->insertPlainText(c.first);
+        typeLines(c.typed);
+        form->StatusBar1->setPanelText(1, QString());
+        form->Button17Click();
+
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_FALSE(form->CheckBox31->isChecked());
+        EXPECT_EQ(filesIn(folder()), QStringList{QStringLiteral("Hlavicka_zima.txt")});
+        if (c.written) {
+            EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+            EXPECT_EQ(testfiles::readFile(loaded), c.bytes);
+        } else {
+            EXPECT_EQ(statusMessage(), QStringLiteral("Prázdnou hlavičku testu nelze ukládat."));
+            EXPECT_EQ(testfiles::readFile(loaded), fileBytes({QStringLiteral("Střední škola")}));
+        }
+    }
+}
+
+TEST_F(HeaderEditor, OverwriteGoesToTheCurrentDirectoryAndNeedsAFreshTick)
+{
+    const QString original = writeHeader(QStringLiteral("a/Hlavicka_zima.txt"), {QStringLiteral("zimní hlavička")});
+    loadHeader(original);
+    // "Hlavička" with a file from another folder moves the current directory there.
+    const QString other = writeHeader(QStringLiteral("b/Hlavicka_jaro.txt"), {QStringLiteral("jarní hlavička")});
+    platform.setNextFileName(other);
+    form->Button2Click();
+    ASSERT_EQ(QFileInfo(QDir::currentPath()), QFileInfo(path(QStringLiteral("b"))));
+
+    form->Button15Click();
+    form->CheckBox31->setChecked(true);
+    form->Button17Click();
+    EXPECT_FALSE(form->CheckBox31->isChecked());
+    EXPECT_EQ(testfiles::readFile(path(QStringLiteral("b/Hlavicka_zima.txt"))), fileBytes(sampleHeader()));
+    EXPECT_EQ(testfiles::readFile(original), fileBytes({QStringLiteral("zimní hlavička")}));
+
+    // Without a fresh tick the next save takes a timestamped name; a save within the same
+    // second replaces it.
+    form->Button16Click();
+    form->RichViewEdit3->insertPlainText(QStringLiteral("první"));
+    form->Button17Click();
+    EXPECT_EQ(testfiles::readFile(path(QStringLiteral("b/") + kTimestampedName)), QByteArray("prvn\xED\r\n"));
+    form->Button16Click();
+    form->RichViewEdit3->insertPlainText(QStringLiteral("druhá"));
+    form->Button17Click();
+    EXPECT_EQ(testfiles::readFile(path(QStringLiteral("b/") + kTimestampedName)), QByteArray("druh\xE1\r\n"));
+    EXPECT_EQ(filesIn(path(QStringLiteral("b"))),
+              QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_20240305140709.txt"),
+                           QStringLiteral("Hlavicka_jaro.txt"), QStringLiteral("Hlavicka_zima.txt")}));
+    EXPECT_EQ(filesIn(path(QStringLiteral("a"))), QStringList{QStringLiteral("Hlavicka_zima.txt")});
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(HeaderEditor, CancelledLoadEmptiesTheEditorAndChangesNothingElse)
+{
+    const QString file = writeHeader(QStringLiteral("a/Hlavicka_zima.txt"), {QStringLiteral("zimní hlavička")});
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    loadHeader(file);
+    form->CheckBox31->setChecked(true);
+    const QString current = QDir::currentPath();
+
+    form->Button14Click(); // nothing chosen
+    EXPECT_EQ(platform.dialogFilters, QStringList({kFilter, kFilter}));
+    EXPECT_FALSE(form->RichViewEdit3->HasText());
+    EXPECT_EQ(form->RichViewEdit3->LineCount(), 1);
+    EXPECT_EQ(form->souborHlavicka, file);
+    EXPECT_TRUE(form->CheckBox31->isEnabled());
+    EXPECT_TRUE(form->CheckBox31->isChecked());
+    EXPECT_EQ(fileNamePanel(), QStringLiteral("Hlavicka_zima.txt"));
+    EXPECT_EQ(QDir::currentPath(), current);
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(HeaderEditor, FailedLoadKeepsThePathAndOverwriteStaysOffUntilAGoodLoad)
+{
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    EXPECT_FALSE(form->CheckBox31->isEnabled());
+
+    // A file that cannot be read: the message, an empty page, the chosen path kept.
+    const QString missing = path(QStringLiteral("Hlavicka_chybi.txt"));
+    loadHeader(missing);
+    EXPECT_EQ(platform.messages, QStringList{kLoadFailed});
+    EXPECT_EQ(form->souborHlavicka, missing);
+    EXPECT_FALSE(form->RichViewEdit3->HasText());
+    EXPECT_FALSE(form->CheckBox31->isEnabled());
+    EXPECT_TRUE(fileNamePanel().isEmpty());
+
+    const QString good = writeHeader(QStringLiteral("Hlavicka_zima.txt"), {QStringLiteral("zimní hlavička")});
+    loadHeader(good);
+    EXPECT_TRUE(form->CheckBox31->isEnabled());
+    EXPECT_EQ(fileNamePanel(), QStringLiteral("Hlavicka_zima.txt"));
+
+    // A later failure leaves the box and the panel alone; showing the tab again shows the
+    // failed file's name.
+    form->CheckBox31->setChecked(true);
+    loadHeader(missing);
+    EXPECT_EQ(platform.messages, QStringList({kLoadFailed, kLoadFailed}));
+    EXPECT_FALSE(form->RichViewEdit3->HasText());
+    EXPECT_TRUE(form->CheckBox31->isEnabled());
+    EXPECT_TRUE(form->CheckBox31->isChecked());
+    EXPECT_EQ(fileNamePanel(), QStringLiteral("Hlavicka_zima.txt"));
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    EXPECT_EQ(fileNamePanel(), QStringLiteral("Hlavicka_chybi.txt"));
+}
+
+TEST_F(HeaderEditor, HlavickaCopiesTheChosenFileBesideIt)
+{
+    // Copied byte for byte (a UTF-8 file stays UTF-8), replacing an older copy, in the chosen
+    // file's folder rather than the folder that was current before.
+    const QByteArray content = QStringLiteral("Střední škola\n+ZKOUŠKA\n").toUtf8();
+    const QString chosen = testfiles::writeFile(path(QStringLiteral("b/Hlavicka_jaro.txt")), content);
+    testfiles::writeFile(path(QStringLiteral("b/Hlavicka.txt")), "stará\r\n");
+    platform.setNextFileName(chosen);
+    form->Button2Click();
+    EXPECT_EQ(testfiles::readFile(path(QStringLiteral("b/Hlavicka.txt"))), content);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Hlavicka.txt"))));
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla přepsána."));
+    EXPECT_EQ(filesIn(path(QStringLiteral("b"))),
+              QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_jaro.txt")}));
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(HeaderEditor, HlavickaThatCannotCopyShowsNothingAndChangesNothing)
+{
+    const QByteArray old = "platná hlavička\r\n";
+    const struct {
+        const char *name;
+        QString chosen; // empty: the dialog is cancelled
+    } cases[] = {
+        {"cancelled", QString()},
+        {"the file in place chosen itself", path(QStringLiteral("Hlavicka.txt"))},
+        {"a file that cannot be read", path(QStringLiteral("Hlavicka_chybi.txt"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testfiles::writeFile(path(QStringLiteral("Hlavicka.txt")), old);
+        if (!c.chosen.isEmpty())
+            platform.setNextFileName(c.chosen);
+        form->Button2Click();
+        EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Hlavicka.txt"))), old);
+        EXPECT_TRUE(statusMessage().isEmpty());
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(filesIn(folder()), QStringList{QStringLiteral("Hlavicka.txt")});
+    }
+
+    // A folder where the copy cannot be written (a folder stands where the file should go).
+    const QString chosen = writeHeader(QStringLiteral("c/Hlavicka_jaro.txt"), {QStringLiteral("jaro")});
+    QDir().mkpath(path(QStringLiteral("c/Hlavicka.txt")));
+    platform.setNextFileName(chosen);
+    form->Button2Click();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("c/Hlavicka.txt"))).isDir());
+    EXPECT_TRUE(statusMessage().isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(filesIn(path(QStringLiteral("c"))),
+              QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_jaro.txt")}));
+}
+
+TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
+{
+    form->Button16Click();
+    form->RichViewEdit3->insertPlainText(QStringLiteral("Čas → 90 min ≥ limit →"));
+
+    platform.setNextAnswer(false);
+    form->Button17Click();
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_EQ(platform.questionCaptions, QStringList{QStringLiteral("Examoid2")});
+    EXPECT_TRUE(platform.questions[0].contains(QStringLiteral("→≥")));
+    EXPECT_FALSE(QFile::exists(path(kTimestampedName)));
+    EXPECT_TRUE(statusMessage().isEmpty());
+    EXPECT_TRUE(platform.messages.isEmpty());
+
+    platform.setNextAnswer(true);
+    form->Button17Click();
+    EXPECT_EQ(platform.questions.size(), 2);
+    EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n"));
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+}
+
+TEST_F(HeaderEditor, AFailedWriteSaysSoAndReportsNoSuccess)
+{
+    // The folder the header came from is gone by the time it is written over.
+    const QString file = writeHeader(QStringLiteral("a/Hlavicka_zima.txt"), {QStringLiteral("zimní hlavička")});
+    loadHeader(file);
+    QDir(path(QStringLiteral("a"))).removeRecursively();
+    form->CheckBox31->setChecked(true);
+    form->Button17Click();
+    EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Hlavička nebyla uložena, protože nelze zapisovat na disk.")});
+    EXPECT_FALSE(form->CheckBox31->isChecked());
+    EXPECT_TRUE(statusMessage().isEmpty());
+    QDir::setCurrent(folder());
+}
+
+} // namespace
