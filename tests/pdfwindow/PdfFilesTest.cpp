@@ -1,0 +1,198 @@
+// The files the two writers leave beside the executable: their names and timestamps, opening
+// them, double-sided padding, and what independent PDF readers find in them.
+#include "PdfWindowFixture.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace pdfwindow {
+namespace {
+
+using PdfFiles = PdfWindow;
+
+QString stampOf(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+// The rows of a table printed by pdffonts or pdfimages -list, without its two header lines.
+QList<QStringList> tableRows(const QString &output)
+{
+    QList<QStringList> rows;
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        rows << lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return rows;
+}
+
+TEST_F(PdfFiles, OnePressNamesBothFilesWithOneTimestamp)
+{
+    loadSampleBank();
+    assemble();
+    // The clock moves on after every reading: the answer run must not take a time of its own.
+    platform.onClock = [this] { platform.now = platform.now.addSecs(61); };
+    form->Button18Click();
+
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(platform.openedDocuments, QStringList({inFolder(questionsPdfName(kStamp)), inFolder(answersPdfName(kStamp))}));
+    EXPECT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp), questionsPdfName(kStamp)}));
+    EXPECT_EQ(form->pdfCasGenerovani, kStamp);
+}
+
+// The timestamp belongs to the question run: answers pressed alone reuse it while it is
+// current, and take a fresh one before any question run and after a new assembly, so an
+// earlier answers file is never replaced by a later press.
+TEST_F(PdfFiles, StandaloneAnswersTakeAFreshTimestampUnlessAQuestionRunIsCurrent)
+{
+    loadSampleBank();
+    assemble();
+    form->CheckBox33->setChecked(false);
+
+    form->Button19Click();
+    EXPECT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp)}));
+    EXPECT_TRUE(form->pdfCasGenerovani.isEmpty());
+
+    platform.now = platform.now.addSecs(60);
+    const QString second = stampOf(platform.now);
+    form->Button19Click();
+    EXPECT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp), answersPdfName(second)}));
+
+    platform.now = platform.now.addSecs(60);
+    const QString questionRun = stampOf(platform.now);
+    form->Button18Click();
+    platform.now = platform.now.addSecs(60);
+    form->Button19Click();
+    form->Button19Click(); // replaces the answers of that question run
+    EXPECT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp), answersPdfName(second), answersPdfName(questionRun),
+                                       questionsPdfName(questionRun)}));
+
+    assemble();
+    platform.now = platform.now.addSecs(60);
+    const QString afterAssembly = stampOf(platform.now);
+    form->Button19Click();
+    EXPECT_TRUE(pdfFiles().contains(answersPdfName(afterAssembly)));
+    EXPECT_EQ(pdfFiles().size(), 5);
+
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(platform.openedDocuments.size(), 6);
+}
+
+TEST_F(PdfFiles, AutomatickyOtevritDecidesWhetherTheFilesAreOpened)
+{
+    loadSampleBank();
+    assemble();
+    form->CheckBox34->setChecked(false);
+    form->Button18Click();
+    EXPECT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp), questionsPdfName(kStamp)}));
+    EXPECT_TRUE(platform.openedDocuments.isEmpty());
+
+    form->CheckBox34->setChecked(true);
+    form->Button18Click();
+    EXPECT_EQ(platform.openedDocuments, QStringList({inFolder(questionsPdfName(kStamp)), inFolder(answersPdfName(kStamp))}));
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Three variants of 1, 2 and 3 pages: double-sided printing pads each to an even count.
+TEST_F(PdfFiles, DoubleSidedPrintingPadsEveryVariant)
+{
+    if (!haveTools({"pdfinfo", "pdftotext"}))
+        GTEST_SKIP() << "pdfinfo / pdftotext are not installed";
+    PreviewLines sheet;
+    variantOfPages(variantOfPages(variantOfPages(sheet, 1), 2), 3);
+    assembleThenUse(sheet.lines, sheet.lines);
+
+    struct Case {
+        bool doubleSided;
+        int pages;
+    };
+    for (const Case &c : {Case{true, 8}, Case{false, 6}}) {
+        SCOPED_TRACE(c.doubleSided ? "double-sided" : "single-sided");
+        platform.now = platform.now.addSecs(60);
+        const QString stamp = stampOf(platform.now);
+        form->CheckBox32->setChecked(c.doubleSided);
+        form->Button18Click();
+        ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+        for (const QString &name : {questionsPdfName(stamp), answersPdfName(stamp)}) {
+            EXPECT_EQ(pdfPages(inFolder(name)), c.pages) << name.toStdString();
+            const QString text = runTool(QStringLiteral("pdftotext"), {inFolder(name), QStringLiteral("-")}).out;
+            EXPECT_TRUE(text.contains(QStringLiteral("Strana 3 (VARIANTA testu č. 3)"))) << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)")), c.doubleSided);
+            EXPECT_EQ(text.contains(QStringLiteral("Strana 4 (VARIANTA testu č. 3)")), c.doubleSided);
+        }
+    }
+}
+
+// Both files of an assembly of three variants, through the readers.
+TEST_F(PdfFiles, WrittenFilesPassTheReaders)
+{
+    if (!haveTools({"qpdf", "pdfinfo", "pdffonts", "pdftotext", "pdfimages"}))
+        GTEST_SKIP() << "qpdf / poppler-utils are not installed";
+    loadSampleBank();
+    assemble(3);
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    const QString questions = inFolder(questionsPdfName(kStamp));
+    const QString answers = inFolder(answersPdfName(kStamp));
+
+    for (const QString &file : {questions, answers}) {
+        SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
+        const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+        EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+        EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
+
+        // Every variant fits one page and gets its blank back page.
+        const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Title: +Generátor otázek Examoid v2\n"))))
+            << info.out.toStdString();
+        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
+            << info.out.toStdString();
+        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +6\n")))) << info.out.toStdString();
+
+        // The title line of every variant is bold.
+        const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
+        const QList<QStringList> rows = tableRows(fonts.out);
+        ASSERT_FALSE(rows.isEmpty()) << fonts.out.toStdString();
+        bool bold = false;
+        for (const QStringList &row : rows) {
+            ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
+            EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
+            bold = bold || row[0].contains(QLatin1String("Bold"));
+        }
+        EXPECT_TRUE(bold) << fonts.out.toStdString();
+    }
+
+    const QString questionText =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), questions, QStringLiteral("-")})
+            .out.simplified();
+    for (const QString &expected : {QStringLiteral("Strana 1 (VARIANTA testu č. 1)"), QStringLiteral("Strana 2 (VARIANTA testu č. 3)"),
+                                    QStringLiteral("TEST: Fyzika pro zimní semestr (VARIANTA testu č. 2)"),
+                                    QStringLiteral("Popište průběh pokusu na obrázku."), QStringLiteral("c) trojúhelník"),
+                                    QStringLiteral("Autor: Jan Novák"), QStringLiteral("Hash generátoru: F65AD5BAB6")})
+        EXPECT_TRUE(questionText.contains(expected)) << expected.toStdString() << "\n" << questionText.toStdString();
+    EXPECT_FALSE(questionText.contains(QLatin1String("+TEST")));
+
+    const QString answerText =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), answers, QStringLiteral("-")})
+            .out.simplified();
+    for (const QString &expected : {QStringLiteral("Strana 1 (VARIANTA testu č. 3)"),
+                                    QStringLiteral("TEST: Fyzika pro zimní semestr (odpovědi VARIANTY testu č. 3)"),
+                                    QStringLiteral("Kulička se kutálí po nakloněné rovině.")})
+        EXPECT_TRUE(answerText.contains(expected)) << expected.toStdString() << "\n" << answerText.toStdString();
+    EXPECT_FALSE(answerText.contains(QLatin1String("Hash generátoru")));
+
+    // Two pictures in each of the three variants: six drawings of two stored images.
+    const ToolOutput images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), questions});
+    const QList<QStringList> imageRows = tableRows(images.out);
+    ASSERT_EQ(imageRows.size(), 6) << images.out.toStdString();
+    QSet<QString> objects;
+    for (const QStringList &row : imageRows) {
+        ASSERT_GE(row.size(), 11) << images.out.toStdString();
+        objects << row[10];
+    }
+    EXPECT_EQ(objects.size(), 2) << images.out.toStdString();
+    EXPECT_TRUE(tableRows(runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), answers}).out).isEmpty());
+}
+
+} // namespace
+} // namespace pdfwindow
