@@ -1,7 +1,8 @@
 // Times the main operations through the real window on a bank of 999 questions:
 // loading it (reading, the editor walk and validation), saving it, an assembly of 50 variants
 // of 30 questions with shuffled answers and both previews, and both PDF files of that
-// assembly, without and with pictures.
+// assembly, without and with pictures; and what an assembly costs without shuffling and
+// when the draw has to find every question of a category.
 #include "shell/Main.h"
 
 #include "FakePlatform.h"
@@ -84,6 +85,35 @@ void assemblyAndPdfs(TForm1 &form, FakePlatform &platform, const char *label)
     platform.messages.clear();
 }
 
+// Two more assemblies that separate the costs of a run: the same 50 x 30 without answer
+// shuffling, and the draw's worst case, every closed safety-relevant question of the bank in
+// each of 50 variants (the draw takes questions by rejection).
+void assemblyCosts(TForm1 &form)
+{
+    struct Run {
+        const char *label;
+        int open, closed, openSafety, closedSafety; // -1: all questions of the category
+        bool shuffle;
+    } runs[] = {
+        {"Sestava 50 x 30, no shuffling", 10, 14, 3, 3, false},
+        {"Sestava 50 x all closed safety", 0, 0, 0, -1, true},
+    };
+    for (const Run &r : runs) {
+        const auto set = [](QSlider *bar, int value) { bar->setValue(value < 0 ? bar->maximum() : value); };
+        set(form.TrackBar2, r.open);
+        set(form.TrackBar3, r.closed);
+        set(form.TrackBar5, r.openSafety);
+        set(form.TrackBar4, r.closedSafety);
+        form.TrackBar6->setValue(50);
+        form.CheckBox2->setChecked(r.shuffle);
+        QElapsedTimer timer;
+        timer.start();
+        form.Button3Click();
+        std::printf("%-34s %8.1f ms  (%s questions per variant, %lld question-sheet lines)\n", r.label, elapsedMs(timer),
+                    form.StaticText1->text().toUtf8().constData(), (long long)form.Memo13->Count());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,6 +151,8 @@ int main(int argc, char **argv)
                         form.NrMax);
         }
         assemblyAndPdfs(form, platform, label);
+        if (!pictures)
+            assemblyCosts(form);
     }
     return 0;
 }

@@ -105,7 +105,7 @@ void TForm1::Button3Click()
     QHash<QString, QImage> pictures;
     TListVeOkne otazky(RichViewEdit1, pictures);
     TListVeOkne odpovedi(RichViewEdit2, pictures);
-    TListy listy{otazky, odpovedi};
+    TListy listy{otazky, odpovedi, fcVelikostObrazku, false, QString()};
     const TVysledekSestavy vysledek = procSestava(
         Otazka, NrMax, nastaveni, random(), [this] { return m_platform.currentTime(); }, listy,
         [this](int n, int zbyva) {
