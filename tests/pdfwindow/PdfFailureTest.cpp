@@ -187,6 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"AnswersLaterPage", true, true, kAnswersLine10, {"10"}, {"=10", "*150"}, {"150"}}),
     [](const ::testing::TestParamInfo<OverflowCase> &info) { return std::string(info.param.name); });
 
+// A write that the disk cuts short keeps the file written before under the same name whole.
+TEST_F(PdfFailure, AWriteCutShortKeepsTheEarlierFile)
+{
+    loadSampleBank();
+    assemble();
+    form->CheckBox33->setChecked(false);
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty());
+    const QString earlier = inFolder(questionsPdfName(kStamp));
+    const QByteArray before = testfiles::readFile(earlier);
+    ASSERT_GT(before.size(), 2000);
+
+    {
+        const testfiles::FileSizeLimit limit(1000);
+        form->Button18Click(); // the same clock, so the same file name
+    }
+    EXPECT_EQ(platform.messages, QStringList{kWriteMessage});
+    EXPECT_EQ(testfiles::readFile(earlier), before);
+    EXPECT_EQ(pdfFiles(), QStringList{questionsPdfName(kStamp)});
+    EXPECT_EQ(platform.openedDocuments, QStringList{earlier});
+    EXPECT_EQ(enabledPrintControls(), (QStringList{QStringLiteral("Button18"), QStringLiteral("CheckBox33"),
+                                                   QStringLiteral("Button19"), QStringLiteral("CheckBox32"),
+                                                   QStringLiteral("CheckBox34"), QStringLiteral("CheckBox28")}));
+}
+
 // No bank is loaded while the preview of an earlier assembly is still there: either button
 // makes no document and leaves nothing behind.
 TEST_F(PdfFailure, NoBankLoadedWritesNothing)
