@@ -14,12 +14,6 @@
 #include <functional>
 #include <ostream>
 
-// Readable Czech texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 class AssemblyWindowTest : public WindowTest {
 public:
     // The usual bank header lines before the given question lines.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "QtPrinters.h"
 
 #include <QDateTime>
 #include <QQueue>
