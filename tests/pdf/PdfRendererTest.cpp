@@ -1,5 +1,7 @@
 #include "pdf/PdfRenderer.h"
 
+#include "PdfTools.h"
+
 #include "PreviewLines.h"
 #include "TestFiles.h"
 #include "platform/TextFile.h"
@@ -26,34 +28,9 @@ namespace {
             GTEST_SKIP() << name << " is not installed (poppler-utils / qpdf)";                    \
     } while (false)
 
-struct ToolOutput {
-    int exitCode = -1;
-    QString out;
-};
-
-ToolOutput runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    ToolOutput output;
-    if (!process.waitForFinished(30000))
-        return output;
-    output.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    output.out = QString::fromUtf8(process.readAll());
-    return output;
-}
-
-// The rows of a table printed by pdffonts or pdfimages -list, split at blanks, without the
-// two header lines.
-QList<QStringList> tableRows(const QString &output)
-{
-    QList<QStringList> rows;
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        rows << lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return rows;
-}
+using pdftools::runTool;
+using pdftools::ToolOutput;
+using pdftools::tableRows;
 
 // One question variant: header, a question with a picture, a closed question, the end.
 void addVariant(QStringList &lines, int variant, const QString &picture, bool bold)

@@ -16,15 +16,7 @@ QString stampOf(const QDateTime &moment)
     return moment.toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
-// The rows of a table printed by pdffonts or pdfimages -list, without its two header lines.
-QList<QStringList> tableRows(const QString &output)
-{
-    QList<QStringList> rows;
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        rows << lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return rows;
-}
+using pdftools::tableRows;
 
 TEST_F(PdfFiles, OnePressNamesBothFilesWithOneTimestamp)
 {

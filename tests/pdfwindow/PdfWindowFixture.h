@@ -8,6 +8,7 @@
 
 #include "../pdf/PreviewLines.h"
 #include "FakePlatform.h"
+#include "PdfTools.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -83,31 +84,9 @@ inline PreviewLines &variantOfPages(PreviewLines &text, int pages)
     return text.textUntil(first + 60 * pages - 10).end();
 }
 
-struct ToolOutput {
-    int exitCode = -1;
-    QString out;
-};
-
-inline ToolOutput runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    ToolOutput output;
-    if (!process.waitForFinished(30000))
-        return output;
-    output.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    output.out = QString::fromUtf8(process.readAll());
-    return output;
-}
-
-inline bool haveTools(std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
-            return false;
-    return true;
-}
+using pdftools::haveTools;
+using pdftools::runTool;
+using pdftools::ToolOutput;
 
 // The page count that pdfinfo reads from a file; -1 when it cannot.
 int pdfPages(const QString &file);

@@ -2,11 +2,10 @@
 // writes the variants, "PDF otázky" with "a současně" writes both PDF files.
 #include "WindowFixture.h"
 
+#include "PdfTools.h"
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -29,11 +28,7 @@ QStringList sampleBank()
 
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return pdftools::runTool(program, arguments).out;
 }
 
 TEST_F(Workflow, FromBankToBothPdfFiles)
@@ -83,8 +78,8 @@ TEST_F(Workflow, FromBankToBothPdfFiles)
     EXPECT_TRUE(form->Panel66->isHidden());
     EXPECT_EQ(form->Memo18->Count(), 0);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    if (!pdftools::haveTools({"pdftotext", "qpdf"}))
+        GTEST_SKIP() << "pdftotext or qpdf is not installed";
     const QString text = run(QStringLiteral("pdftotext"), {questionsPdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("PÍSEMNÁ ZKOUŠKA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strana 1 (VARIANTA testu č. 3)")));
