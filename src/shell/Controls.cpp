@@ -90,10 +90,24 @@ void TLineMemo::paintEvent(QPaintEvent *event)
 
 namespace {
 
-// One panel of the status bar; the window draws its content.
+// One panel of the status bar; the window draws its content. A panel of a given width asks
+// the bar for that width without insisting on it, so it never holds the window wide.
 class StatusPanelWidget : public QWidget {
 public:
     StatusPanelWidget(TStatusBar *bar, int index) : QWidget(bar), m_bar(bar), m_index(index) {}
+
+    void setPreferredWidth(int width)
+    {
+        m_width = width;
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        resize(width, height());
+        updateGeometry();
+    }
+
+    // The width asked for; -1 for the panel that takes the rest of the bar.
+    int preferredWidth() const { return m_width; }
+
+    QSize sizeHint() const override { return m_width >= 0 ? QSize(m_width, 16) : QWidget::sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -107,6 +121,7 @@ protected:
 private:
     TStatusBar *m_bar;
     int m_index;
+    int m_width = -1;
 };
 
 } // namespace
@@ -121,7 +136,7 @@ void TStatusBar::addPanel(int width)
 {
     auto *widget = new StatusPanelWidget(this, int(m_panels.size()));
     if (width >= 0) {
-        widget->setFixedWidth(width);
+        widget->setPreferredWidth(width);
         addPermanentWidget(widget, 0);
     } else {
         addPermanentWidget(widget, 1);
@@ -141,12 +156,15 @@ void TStatusBar::clearPanels()
 void TStatusBar::setPanelWidth(int index, int width)
 {
     if (index >= 0 && index < m_panels.size())
-        m_panels[index].widget->setFixedWidth(qMax(0, width));
+        static_cast<StatusPanelWidget *>(m_panels[index].widget)->setPreferredWidth(qMax(0, width));
 }
 
 int TStatusBar::panelWidth(int index) const
 {
-    return index >= 0 && index < m_panels.size() ? m_panels[index].widget->width() : 0;
+    if (index < 0 || index >= m_panels.size())
+        return 0;
+    const auto *panel = static_cast<const StatusPanelWidget *>(m_panels[index].widget);
+    return panel->preferredWidth() >= 0 ? panel->preferredWidth() : panel->width();
 }
 
 QString TStatusBar::panelText(int index) const

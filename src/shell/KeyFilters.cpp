@@ -26,6 +26,28 @@ QChar typedCharacter(const QKeyEvent *event)
     return event->text().isEmpty() ? QChar() : event->text().at(0);
 }
 
+// The window's own mouse-wheel event: it sees every wheel turn over any of the window's
+// controls before the control does.
+class TKoleckoOkna : public QObject {
+public:
+    explicit TKoleckoOkna(TForm1 *form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+            return false;
+        if (static_cast<QWidget *>(watched)->window() != m_form)
+            return false;
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        // Only the first delivery of an event counts; a handled event goes no further.
+        return m_form->FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint());
+    }
+
+private:
+    TForm1 *m_form;
+};
+
 } // namespace
 
 void TForm1::procFiltrRadku(TMemo *memo, QChar &Key)
@@ -94,8 +116,12 @@ void TForm1::procNastavFiltryKlaves()
         m_filtryKlaves.insert(widget, handler);
         widget->installEventFilter(this);
     }
+    // The tab pages tell the layout rules when they get their size: a page is laid out only
+    // once it is shown, after the window's own resize event has run the rules.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->installEventFilter(this);
     // The window sees every wheel turn first, like its own mouse-wheel event.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new TKoleckoOkna(this));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -110,14 +136,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
                     return true; // swallowed
             }
         }
-    } else if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->window() == this) {
-            auto *wheel = static_cast<QWheelEvent *>(event);
-            // Only the first delivery of an event counts; it then goes no further.
-            if (FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint()))
-                return true;
-        }
+    } else if (event->type() == QEvent::Resize && watched == PageControl1->currentWidget()) {
+        FormResize();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -141,13 +161,23 @@ bool TForm1::FormMouseWheel(Qt::KeyboardModifiers, int WheelDelta, const QPoint 
 
 void TForm1::Button1Click()
 {
+    // "Test" starts no load while a load, save, assembly or PDF run is in progress.
+    if (probihaOperace())
+        return;
     TOperace operace(*this);
+    const bool vystrahaPredtim = zobrazVystrahu;
+    const bool povoleno = Button1->isEnabled();
+    Button1->setEnabled(false);
     zobrazVystrahu = true;
     Button4Click();
+    Button1->setEnabled(povoleno);
     PageControl1->setCurrentWidget(TabSheet1);
-    // A cancelled file dialog changes nothing, the assembly controls included.
-    if (nacteniZruseno)
+    // A cancelled file dialog changes nothing: the assembly controls and a warning still due
+    // from an earlier load stay as they were.
+    if (nacteniZruseno) {
+        zobrazVystrahu = vystrahaPredtim;
         return;
+    }
     const bool zobraz = nacteniTestu;
     nacteniTestu = false;
     procPanelPosuvniku(zobraz);

@@ -19,13 +19,14 @@ int roundHalfEven(double value)
 
 void TForm1::FormResize()
 {
-    // Every strip and panel of a tab spans the whole width of its tab; the tab pages share one size.
-    const QSize tab = PageControl1->currentWidget() ? PageControl1->currentWidget()->size() : QSize();
-
-    // 1. The minimum width.
+    // 1. The minimum width. The resize may run this handler again, nested, with the new size;
+    //    every size below is read only after it.
     if (WindowWidth() < 755)
         resize(755 - kFrameWidth, height());
-    const int windowWidth = WindowWidth();
+    const int windowWidth = qMax(WindowWidth(), 755);
+
+    // Every strip and panel of a tab spans the whole width of its tab; the tab pages share one size.
+    const QSize tab = PageControl1->currentWidget() ? PageControl1->currentWidget()->size() : QSize();
 
     // 2. The message panel.
     StatusBar1->setPanelWidth(1, windowWidth - 300);
