@@ -55,37 +55,25 @@ TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void TLineMemo::markDirty()
-{
-    m_dirty = true;
-    viewport()->update();
-}
-
 void TLineMemo::setLines(const QStringList &lines)
 {
     m_lines = lines;
-    markDirty();
+    setPlainText(m_lines.join(QLatin1Char('\n')));
 }
 
 void TLineMemo::Add(const QString &line)
 {
     m_lines.append(line);
-    markDirty();
+    if (m_lines.size() == 1)
+        setPlainText(line);
+    else
+        appendPlainText(line);
 }
 
 void TLineMemo::Clear()
 {
     m_lines.clear();
-    markDirty();
-}
-
-void TLineMemo::paintEvent(QPaintEvent *event)
-{
-    if (m_dirty) {
-        m_dirty = false;
-        setPlainText(m_lines.join(QLatin1Char('\n')));
-    }
-    QPlainTextEdit::paintEvent(event);
+    clear();
 }
 
 namespace {

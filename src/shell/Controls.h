@@ -50,7 +50,7 @@ public:
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
 // lines are kept exactly as added (an empty memo and a memo with one empty line differ); the
-// widget only shows them, refreshed when it is next painted.
+// widget shows them.
 class TLineMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -61,14 +61,8 @@ public:
     void Clear();
     int Count() const { return int(m_lines.size()); }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    void markDirty();
-
     QStringList m_lines;
-    bool m_dirty = false;
 };
 
 // A status bar made of panels that the window draws itself.
