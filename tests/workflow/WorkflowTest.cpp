@@ -65,6 +65,9 @@ TEST_F(Workflow, FromBankToBothPdfFiles)
     EXPECT_EQ(questions[1], QStringLiteral("Autor: Jan Novák"));
     EXPECT_EQ(questions[4], QStringLiteral("Střední škola"));
     EXPECT_EQ(form->Memo14->Lines().count(QStringLiteral("*")), 3);
+    // The memo widgets show exactly the lines the program keeps.
+    EXPECT_EQ(form->Memo13->toPlainText(), questions.join(QLatin1Char('\n')));
+    EXPECT_EQ(form->Memo14->toPlainText(), form->Memo14->Lines().join(QLatin1Char('\n')));
     EXPECT_GT(form->RichViewEdit1->ParagraphCount(), questions.size());
 
     // Both PDF files in one press, beside the executable, with one timestamp.
