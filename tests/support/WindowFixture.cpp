@@ -2,7 +2,9 @@
 
 #include "TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QtTest/QTest>
 
 void WindowTest::SetUp()
 {
@@ -35,4 +37,16 @@ QStringList WindowTest::bank(const QStringList &body)
     return QStringList{QStringLiteral("$Examoid"), QStringLiteral("Fyzika 1"), QStringLiteral("1.9.2018"),
                        QStringLiteral("Jan Novák"), QStringLiteral("----------")} +
            body;
+}
+
+void WindowTest::showNewBankInEditor()
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Button5Click();
+    form->Edit1->setText(QStringLiteral("Test"));
+    form->Edit2->setText(QStringLiteral("Autor"));
+    form->Timer1Timer();
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    QCoreApplication::processEvents();
 }

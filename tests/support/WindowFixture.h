@@ -24,6 +24,9 @@ protected:
     void loadBank(const QString &path);
     // The usual three header lines and a separator before the given question lines.
     static QStringList bank(const QStringList &body);
+    // Shows the window with a new bank started and its header filled, so that the editor body
+    // appears, the editor tab in front.
+    void showNewBankInEditor();
 
     QString folder() const { return m_dir.path(); }
 

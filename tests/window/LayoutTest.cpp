@@ -71,21 +71,9 @@ void setWindowWidth(TForm1 &form, int width, int height = 547)
     QCoreApplication::processEvents();
 }
 
-void showEditor(TForm1 &form)
-{
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Button5Click();
-    form.Edit1->setText(QStringLiteral("Test"));
-    form.Edit2->setText(QStringLiteral("Autor"));
-    form.Timer1Timer();
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    QCoreApplication::processEvents();
-}
-
 TEST_F(Layout, EveryRuleFollowsTheWindowWidth)
 {
-    showEditor(*form);
+    showNewBankInEditor();
     for (int width : {755, 1000, 755}) {
         SCOPED_TRACE(width);
         setWindowWidth(*form, width);
@@ -103,7 +91,7 @@ TEST_F(Layout, EveryRuleFollowsTheWindowWidth)
 TEST_F(Layout, AWindowShownAgainLaysItselfOutForItsNewWidth)
 {
     // While the window is hidden its pages are not laid out; the rules run once they are.
-    showEditor(*form);
+    showNewBankInEditor();
     setWindowWidth(*form, 755);
     form->hide();
     form->resize(1000 - TForm1::kFrameWidth, 547 - TForm1::kFrameHeight);
@@ -117,7 +105,7 @@ TEST_F(Layout, AWindowShownAgainLaysItselfOutForItsNewWidth)
 
 TEST_F(Layout, TheHeaderEditorStaysCentredWithItsButtonsUnderItsEdges)
 {
-    showEditor(*form);
+    showNewBankInEditor();
     form->PageControl1->setCurrentWidget(form->TabSheet8);
     const struct {
         int width;
@@ -149,7 +137,7 @@ TEST_F(Layout, TheHeaderEditorStaysCentredWithItsButtonsUnderItsEdges)
 
 TEST_F(Layout, AWideWindowNarrowsAgainDownTo755AndNoFurther)
 {
-    showEditor(*form);
+    showNewBankInEditor();
     setWindowWidth(*form, 1600);
     ASSERT_EQ(form->WindowWidth(), 1600);
     // Nothing laid out for the wide window holds it wide.
@@ -166,7 +154,7 @@ TEST_F(Layout, AWideWindowNarrowsAgainDownTo755AndNoFurther)
 
 TEST_F(Layout, TheEditorBodyFillsTheHeaderPanelLess73Pixels)
 {
-    showEditor(*form);
+    showNewBankInEditor();
     for (int height : {547, 800, 400, 640}) {
         SCOPED_TRACE(height);
         setWindowWidth(*form, 900, height);

@@ -121,18 +121,6 @@ void expectEmpty(TForm1 &form, const Slot &s)
     EXPECT_TRUE((form.*s.path).isEmpty());
 }
 
-// A new, empty question in a visible editor: the window shown, a new bank started, its header
-// filled so that the body appears, the editor tab in front.
-void openEditor(TForm1 &form)
-{
-    form.show();
-    form.Button5Click();
-    form.Edit1->setText(QStringLiteral("Test"));
-    form.Edit2->setText(QStringLiteral("Autor"));
-    form.Timer1Timer();
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    QCoreApplication::processEvents();
-}
 
 TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
 {
@@ -379,7 +367,7 @@ TEST_F(PictureSlots, A300PixelPictureInAnswerBMovesTheAnswersBelowAndBack)
 
 TEST_F(PictureSlots, TheQuestionsPictureMovesTheAnswerAreaInContentPositionsWhileScrolled)
 {
-    openEditor(*form);
+    showNewBankInEditor();
     ASSERT_TRUE(form->ScrollBox1->isVisible());
     QScrollBar *bar = form->ScrollBox1->verticalScrollBar();
     bar->setValue(40);
@@ -403,7 +391,7 @@ TEST_F(PictureSlots, TheQuestionsPictureMovesTheAnswerAreaInContentPositionsWhil
 
 TEST_F(PictureSlots, TheBodyScrollsDownToTheLowestPictureShown)
 {
-    openEditor(*form);
+    showNewBankInEditor();
     QScrollBar *bar = form->ScrollBox1->verticalScrollBar();
     const int rangeAtRest = bar->maximum();
     ASSERT_GT(rangeAtRest, 0);
