@@ -1,6 +1,7 @@
 #include "assembly/PreviewText.h"
 
 #include "assembly/Shuffle.h"
+#include "bank/RelativePath.h"
 #include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -110,7 +111,7 @@ bool fcVelikostObrazku(const QString &cesta, QSize *velikost)
 {
     if (!fcTextZadan(cesta))
         return false;
-    QImageReader reader(QString(cesta).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    QImageReader reader(fcCestaKOtevreni(cesta));
     QSize size = reader.size();
     if (!size.isValid()) {
         // A format that cannot tell its size from the header is read whole.
@@ -213,6 +214,37 @@ bool fcObrazekDoVCL(const QString &s, int mRichViewEdit, TListy &listy)
     return true;
 }
 
+namespace {
+
+// The first lines of a variant on either sheet: the identification line (appended to the
+// current rich paragraph), the author line and two empty lines.
+void procZacatekVarianty(TVystupListu &list, const QString &testID, const QString &author)
+{
+    list.pridejRadek(testID);
+    list.pridejText(testID, kStylSedy);
+    procRadek(list, author, kStylSedy);
+    procPrazdnyRadek(list);
+    procPrazdnyRadek(list);
+}
+
+// The last lines of a variant's head: the bold title, an empty line, the safety warning when
+// asked for, the threshold line and the question separator.
+void procKonecHlavy(TVystupListu &list, const QString &title, bool warning, const QString &radekHranice)
+{
+    list.pridejRadek(QLatin1Char('+') + title);
+    list.pridejOdstavec(title, kStylNadpis);
+    procPrazdnyRadek(list);
+    if (warning) {
+        procRadek(list, fcText(kVystrahaBR1));
+        procRadek(list, fcText(kVystrahaBR2));
+        procPrazdnyRadek(list);
+    }
+    procRadek(list, radekHranice);
+    procRadek(list, fcOddelovac());
+}
+
+} // namespace
+
 int procHlavickaVarianty(TListy &listy, int n, const TNastaveniSestavy &nastaveni,
                          const QString &testID, const QString &radekHranice)
 {
@@ -221,11 +253,7 @@ int procHlavickaVarianty(TListy &listy, int n, const TNastaveniSestavy &nastaven
 
     // Question sheet.
     TVystupListu &o = listy.otazky;
-    o.pridejRadek(testID);
-    o.pridejText(testID, kStylSedy);
-    procRadek(o, author, kStylSedy);
-    procPrazdnyRadek(o);
-    procPrazdnyRadek(o);
+    procZacatekVarianty(o, testID, author);
 
     int headerLines = 0;
     const QString headerFile = fcText(kSouborHlavicky);
@@ -247,31 +275,15 @@ int procHlavickaVarianty(TListy &listy, int n, const TNastaveniSestavy &nastaven
     }
 
     const QString title = QStringLiteral("TEST: ") + nastaveni.testNazev;
-    const QString questionTitle = title + QStringLiteral("   (VARIANTA testu č. ") + number + QLatin1Char(')');
-    o.pridejRadek(QLatin1Char('+') + questionTitle);
-    o.pridejOdstavec(questionTitle, kStylNadpis);
-    procPrazdnyRadek(o);
-    if (!nastaveni.mHideBR && (nastaveni.pocty.cntPosUZBR != 0 || nastaveni.pocty.cntPosOTBR != 0)) {
-        procRadek(o, fcText(kVystrahaBR1));
-        procRadek(o, fcText(kVystrahaBR2));
-        procPrazdnyRadek(o);
-    }
-    procRadek(o, radekHranice);
-    procRadek(o, fcOddelovac());
+    const bool warning = !nastaveni.mHideBR && (nastaveni.pocty.cntPosUZBR != 0 || nastaveni.pocty.cntPosOTBR != 0);
+    procKonecHlavy(o, title + QStringLiteral("   (VARIANTA testu č. ") + number + QLatin1Char(')'), warning,
+                   radekHranice);
 
     // Answer sheet: no header lines and no safety warning.
     TVystupListu &a = listy.odpovedi;
-    a.pridejRadek(testID);
-    a.pridejText(testID, kStylSedy);
-    procRadek(a, author, kStylSedy);
-    procPrazdnyRadek(a);
-    procPrazdnyRadek(a);
-    const QString answerTitle = title + QStringLiteral("   (odpovědi VARIANTY testu č. ") + number + QLatin1Char(')');
-    a.pridejRadek(QLatin1Char('+') + answerTitle);
-    a.pridejOdstavec(answerTitle, kStylNadpis);
-    procPrazdnyRadek(a);
-    procRadek(a, radekHranice);
-    procRadek(a, fcOddelovac());
+    procZacatekVarianty(a, testID, author);
+    procKonecHlavy(a, title + QStringLiteral("   (odpovědi VARIANTY testu č. ") + number + QLatin1Char(')'), false,
+                   radekHranice);
 
     return headerLines;
 }

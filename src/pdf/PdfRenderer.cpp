@@ -1,5 +1,7 @@
 #include "pdf/PdfRenderer.h"
 
+#include "bank/RelativePath.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -19,14 +21,6 @@ QString documentTitle()
 }
 
 namespace {
-
-// Picture paths written on Windows separate folders with "\".
-QString pictureFileName(const QString &path)
-{
-    QString fileName = path;
-    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return fileName;
-}
 
 // The fonts of a run, each made and measured once; the painter switches only when the
 // font of an item differs from the one it holds.
@@ -66,7 +60,7 @@ private:
 
 QImage loadJpeg(const QString &path)
 {
-    QFile file(pictureFileName(path));
+    QFile file(fcCestaKOtevreni(path));
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QImage();
     QImageReader reader(&file, QByteArrayLiteral("jpeg"));
@@ -84,14 +78,14 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
     QHash<QString, QImage> pictures;
     for (const Page &page : pages) {
         for (const DrawItem &item : page.items) {
-            if (item.kind != DrawItem::Kind::Picture || pictures.contains(pictureFileName(item.path)))
+            if (item.kind != DrawItem::Kind::Picture || pictures.contains(fcCestaKOtevreni(item.path)))
                 continue;
             const QImage image = loadJpeg(item.path);
             if (image.isNull()) {
                 result.failedPicture = item.path;
                 return result;
             }
-            pictures.insert(pictureFileName(item.path), image);
+            pictures.insert(fcCestaKOtevreni(item.path), image);
         }
     }
 
@@ -116,7 +110,7 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
             writer.newPage();
         for (const DrawItem &item : pages[p].items) {
             if (item.kind == DrawItem::Kind::Picture) {
-                const QImage &image = pictures[pictureFileName(item.path)];
+                const QImage &image = pictures[fcCestaKOtevreni(item.path)];
                 painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale,
                                          image.width() * kRenderScale, image.height() * kRenderScale),
                                   image);

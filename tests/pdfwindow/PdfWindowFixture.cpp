@@ -11,21 +11,6 @@ int pdfPages(const QString &file)
     return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-void PdfWindow::SetUp()
-{
-    ASSERT_TRUE(m_dir.isValid());
-    m_home = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    platform.executableDir = m_dir.path();
-    form = std::make_unique<TForm1>(platform);
-}
-
-void PdfWindow::TearDown()
-{
-    form.reset();
-    QDir::setCurrent(m_home);
-}
-
 void PdfWindow::loadSampleBank()
 {
     testfiles::writeJpeg(inFolder(QStringLiteral("obr/kruh.jpg")), 120, 90);

@@ -10,6 +10,7 @@
 #include "FakePlatform.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -91,12 +92,8 @@ using pdftools::ToolOutput;
 // The page count that pdfinfo reads from a file; -1 when it cannot.
 int pdfPages(const QString &file);
 
-class PdfWindow : public ::testing::Test {
+class PdfWindow : public BasicWindowTest<SpyPlatform> {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    QString folder() const { return m_dir.path(); }
     QString inFolder(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
     // Writes the sample bank (three open and two closed questions, two pictures) as
@@ -114,11 +111,6 @@ protected:
     QStringList enabledPrintControls() const;
     // Every work list of page breaking is empty.
     bool workListsEmpty() const;
-
-    QTemporaryDir m_dir;
-    QString m_home;
-    SpyPlatform platform;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace pdfwindow

@@ -4,6 +4,7 @@
 
 #include "FakePlatform.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -11,27 +12,57 @@
 
 #include <memory>
 
-// A fixture for tests that drive the real window: a fresh current folder, the scripted
-// platform and a window built on it.
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// Steps of the window fixtures that do not depend on the platform under the window.
+namespace windowfixture {
 
-    // Writes a bank (Windows-1250, CR LF) into the test's folder; returns its absolute path.
-    QString writeBank(const QString &name, const QStringList &lines);
+// Writes a bank (Windows-1250, CR LF) into the folder; returns its absolute path.
+QString writeBank(const QString &folder, const QString &name, const QStringList &lines);
+// The usual three header lines and a separator before the given question lines.
+QStringList bank(const QStringList &body);
+// Shows the window with a new bank started and its header filled, so that the editor body
+// appears, the editor tab in front.
+void showNewBankInEditor(TForm1 &form);
+
+} // namespace windowfixture
+
+// A fixture for tests that drive the real window: a fresh current folder that is also the
+// executable's folder, a scripted platform of the given kind, and a window built on it.
+template <class PlatformType>
+class BasicWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_home = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        platform.executableDir = m_dir.path();
+        form = std::make_unique<TForm1>(platform);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(m_home);
+    }
+
+    QString writeBank(const QString &name, const QStringList &lines)
+    {
+        return windowfixture::writeBank(m_dir.path(), name, lines);
+    }
     // Presses "Načíst test" with the file chosen in its dialog.
-    void loadBank(const QString &path);
-    // The usual three header lines and a separator before the given question lines.
-    static QStringList bank(const QStringList &body);
-    // Shows the window with a new bank started and its header filled, so that the editor body
-    // appears, the editor tab in front.
-    void showNewBankInEditor();
+    void loadBank(const QString &path)
+    {
+        platform.setNextFileName(path);
+        form->Button4Click();
+    }
+    static QStringList bank(const QStringList &body) { return windowfixture::bank(body); }
+    void showNewBankInEditor() { windowfixture::showNewBankInEditor(*form); }
 
     QString folder() const { return m_dir.path(); }
 
     QTemporaryDir m_dir;
     QString m_home;
-    FakePlatform platform;
+    PlatformType platform;
     std::unique_ptr<TForm1> form;
 };
+
+using WindowTest = BasicWindowTest<FakePlatform>;

@@ -15,14 +15,7 @@ protected:
     {
         WindowTest::SetUp();
         m_lines = QApplication::wheelScrollLines();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->Button5Click();
-        form->Edit1->setText(QStringLiteral("Test"));
-        form->Edit2->setText(QStringLiteral("Autor"));
-        form->Timer1Timer();
-        form->PageControl1->setCurrentWidget(form->TabSheet5);
-        QCoreApplication::processEvents();
+        showNewBankInEditor();
         bar = form->ScrollBox1->verticalScrollBar();
         ASSERT_TRUE(form->ScrollBox1->isVisible());
         ASSERT_GT(bar->maximum(), 200);
