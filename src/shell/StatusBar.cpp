@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "shell/Pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 void TForm1::procStavovaZprava(const QString &text)
@@ -24,6 +25,9 @@ void TForm1::procPanelSouboru(const QString &text)
 
 void TForm1::Timer2Timer()
 {
+    // Pending events first: a message started by one of them ends with this same tick. While
+    // a run is in progress, user input stays out, as it does for the run's own pump.
+    QCoreApplication::processEvents(probihaOperace() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     // A message with an empty text keeps the envelope until a real message has had its time.
     if (!StatusBar1->panelText(1).isEmpty()) {
         Timer2->stop();

@@ -80,6 +80,17 @@ TEST_F(StatusBar, ANewMessageRestartsTheInterval)
     QTRY_VERIFY_WITH_TIMEOUT(!form->Timer2->isActive(), 2000);
 }
 
+TEST_F(StatusBar, ATickProcessesPendingEventsFirst)
+{
+    // A message started by an event that is still waiting when the tick comes is ended by that
+    // same tick.
+    QMetaObject::invokeMethod(
+        form.get(), [this] { form->procStavovaZprava(QStringLiteral("Hotovo.")); }, Qt::QueuedConnection);
+    form->Timer2Timer();
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));
+    EXPECT_FALSE(form->Timer2->isActive());
+}
+
 TEST_F(StatusBar, FileNamePanelFollowsTheTabShown)
 {
     form->souborTest = QStringLiteral("/home/ucitel/banky/fyzika.txt");
