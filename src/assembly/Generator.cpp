@@ -111,9 +111,11 @@ void TForm1::Button3Click()
         [this](int n, int zbyva) {
             StaticText20->setText(QString::number(n));
             StaticText21->setText(QString::number(zbyva));
+            m_pumpa();
         });
-    Memo13->setLines(otazky.lines);
-    Memo14->setLines(odpovedi.lines);
+    const auto tick = [this] { m_pumpa(); };
+    Memo13->setLines(otazky.lines, tick);
+    Memo14->setLines(odpovedi.lines, tick);
     testID = vysledek.testID;
     proceduraObrazku = listy.proceduraObrazku;
 

@@ -419,6 +419,8 @@ TVysledekSestavy procSestava(TZasobnikOtazek &store, int NrMax, const TNastaveni
                 result.obrazek = listy.chybejiciObrazek;
                 return result;
             }
+            if (prubeh)
+                prubeh(n, 0);
         }
         procKonecVarianty(listy, n == nastaveni.cntPosKopie);
     }

@@ -154,7 +154,9 @@ struct TVysledekSestavy {
 // builds its identification line from the clock and writes head, questions and end into both
 // sheets. Refuses before writing anything when a category falls short. The store is left as
 // it was (no question marked as drawn, shuffled answers written back), whatever the outcome.
-// `prubeh`, when given, is told the variant number and the number still to draw.
+// `prubeh`, when given, is told the variant number and the number still to draw: at the start
+// of every variant's draw, after every question drawn and after every question written (when
+// none is left to draw), so a progress display can follow and the window can live meanwhile.
 TVysledekSestavy procSestava(TZasobnikOtazek &store, int NrMax, const TNastaveniSestavy &nastaveni,
                              RandomSource &random, const std::function<QDateTime()> &hodiny,
                              TListy &listy,

@@ -70,8 +70,10 @@ bool TForm1::procNactiTest()
         if (NrMax <= 1) {
             procEditacniPocitadla();
         } else {
-            while (Nr > 1)
+            while (Nr > 1) {
+                m_pumpa();
                 Button6Click();
+            }
         }
     }
     procTrackBar2Viditelny();

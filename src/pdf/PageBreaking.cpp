@@ -105,11 +105,13 @@ bool isVariantEnd(const QString &line)
     return line == QLatin1String("*");
 }
 
-QStringList markerList(const QStringList &lines, int pdfFontY)
+QStringList markerList(const QStringList &lines, int pdfFontY, const Tick &tick)
 {
     QStringList markers;
     PictureLine picture;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (tick)
+            tick();
         const QString &line = lines[i];
         if (parsePictureLine(line, &picture)) {
             markers << marker(QLatin1Char('@'), i)
@@ -170,7 +172,7 @@ bool keepsBreaksAfterPictures(PdfSheet sheet, bool tiskNedeleneOtazky)
 // along the list (they follow the preview lines, and a "~" lies on the row after its picture
 // band, which no later line can precede), so "the last candidate at or before row l" is found
 // by binary search instead of a scan of the whole list, with the same result.
-BreakResult findPageEnds(WorkLists &lists)
+BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
 {
     lists.markers.clear();
     lists.printRowMarkers.clear();
@@ -208,6 +210,8 @@ BreakResult findPageEnds(WorkLists &lists)
     qint64 lastPageEnd = -1;                // the value of the last entry of pageEnds
 
     do {
+        if (tick)
+            tick();
         if (q == kRowsPerPage) {
             // The last candidate at or before l.
             const qsizetype found = qsizetype(std::upper_bound(rows.begin(), rows.end(), l) - rows.begin()) - 1;
@@ -285,13 +289,13 @@ BreakResult findPageEnds(WorkLists &lists)
 }
 
 BreakResult breakPages(const QStringList &lines, int pdfFontY, bool keepBreaksAfterPictures,
-                       WorkLists &lists)
+                       WorkLists &lists, const Tick &tick)
 {
     lists = WorkLists();
-    lists.markers = markerList(lines, pdfFontY);
+    lists.markers = markerList(lines, pdfFontY, tick);
     lists.printRowMarkers = printRowMarkerList(lists.markers);
     lists.candidates = breakCandidateList(lists.printRowMarkers, keepBreaksAfterPictures);
-    return findPageEnds(lists);
+    return findPageEnds(lists, tick);
 }
 
 QString overflowMessage(PdfSheet sheet)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The text grid of a PDF page, the recognition of preview-text lines, and page breaking:
 // the preview text becomes the list of page ends that the drawing pass follows.
 //
@@ -64,6 +66,9 @@ bool isQuestionSeparator(const QString &line);
 // Exactly "*".
 bool isVariantEnd(const QString &line);
 
+// Called on every step of a long loop, so that the window can live meanwhile; may be empty.
+using Tick = std::function<void()>;
+
 // Rows that a picture of the given height adds below its own row.
 inline int extraPictureRows(int height, int pdfFontY) { return height / pdfFontY; }
 
@@ -78,7 +83,7 @@ struct WorkLists {
 
 // The marker list of the preview text: per picture line "@" line, "#" path, ">" width text,
 // "^" height text, "|" extra rows, "~" line + 1; per separator "=" line; per end "*" line.
-QStringList markerList(const QStringList &lines, int pdfFontY);
+QStringList markerList(const QStringList &lines, int pdfFontY, const Tick &tick = {});
 // The marker list with line numbers turned into print rows ("@", "~", "=", "*" markers get
 // the extra picture rows of all "|" markers before them; the others are copied unchanged).
 QStringList printRowMarkerList(const QStringList &markers);
@@ -100,12 +105,12 @@ enum class BreakResult {
 // Page ends from the break-candidate list in lists.candidates (as breakCandidateList makes it:
 // print rows never decrease along the list): fills variantEnds, finds the page ends and cleans
 // them. Clears markers and printRowMarkers first.
-BreakResult findPageEnds(WorkLists &lists);
+BreakResult findPageEnds(WorkLists &lists, const Tick &tick = {});
 
 // The whole page breaking of a run: fills and works through all five lists of `lists`
 // (whatever they held is replaced).
 BreakResult breakPages(const QStringList &lines, int pdfFontY, bool keepBreaksAfterPictures,
-                       WorkLists &lists);
+                       WorkLists &lists, const Tick &tick = {});
 
 // The message shown when a page cannot be broken (eleven lines; line 10 names what separates
 // the items of the writer's sheet).

@@ -69,7 +69,7 @@ QImage loadJpeg(const QString &path)
     return reader.read();
 }
 
-RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
+RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily, const Tick &tick)
 {
     RenderResult result;
 
@@ -106,6 +106,8 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
     Fonts fonts(fontFamily, &writer);
     int current = -1;
     for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (tick)
+            tick();
         if (p > 0)
             writer.newPage();
         for (const DrawItem &item : pages[p].items) {

@@ -32,6 +32,7 @@ struct RenderResult {
 // Renders the pages. Every picture is loaded once per call and each drawing of it uses the
 // same image, so the file holds it once. Fails, before drawing anything, when a picture
 // cannot be loaded (the caller shows "Obrázek nebyl nalezen.").
-RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily);
+// `tick` is called once per page.
+RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily, const Tick &tick = {});
 
 } // namespace pdf

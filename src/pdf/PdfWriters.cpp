@@ -54,7 +54,11 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
     const bool otazky = sheet == pdf::PdfSheet::Questions;
 
     procVypnutyTiskovyFormular();
+    // The overlay is painted before the work begins; the work then lets the window repaint
+    // now and again.
     Panel66->show();
+    m_pumpa.now();
+    const pdf::Tick tick = [this] { m_pumpa(); };
     for (TLineMemo *m : {Memo12, Memo15, Memo16, Memo17, Memo18})
         m->Clear();
 
@@ -80,7 +84,7 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
     const QStringList &radky = (otazky ? Memo13 : Memo14)->Lines();
     pdf::WorkLists seznamy;
     const pdf::BreakResult deleni =
-        pdf::breakPages(radky, pdfFontY, pdf::keepsBreaksAfterPictures(sheet, tiskNedeleneOtazky), seznamy);
+        pdf::breakPages(radky, pdfFontY, pdf::keepsBreaksAfterPictures(sheet, tiskNedeleneOtazky), seznamy, tick);
     Memo15->setLines(seznamy.markers);
     Memo16->setLines(seznamy.printRowMarkers);
     Memo17->setLines(seznamy.candidates);
@@ -94,8 +98,9 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
         return;
     }
 
-    const QList<pdf::Page> stranky = pdf::layoutSheets(radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked());
-    const pdf::RenderResult dokument = pdf::renderPdf(stranky, appFont);
+    const QList<pdf::Page> stranky =
+        pdf::layoutSheets(radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked(), tick);
+    const pdf::RenderResult dokument = pdf::renderPdf(stranky, appFont, tick);
     if (!dokument.ok) {
         Panel66->hide();
         m_platform.showMessage(QStringLiteral("Obrázek nebyl nalezen."));

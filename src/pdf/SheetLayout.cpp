@@ -39,7 +39,7 @@ public:
     {
     }
 
-    QList<Page> run(const QStringList &lines, const QStringList &pageEndList)
+    QList<Page> run(const QStringList &lines, const QStringList &pageEndList, const Tick &tick)
     {
         // Every entry but the last, sorted by row so that each line finds its matches at once.
         std::vector<PageEnd> pageEnds;
@@ -61,6 +61,8 @@ public:
 
         PictureLine picture;
         for (const QString &line : lines) {
+            if (tick)
+                tick();
             const int pointSize = (mCntRadekTestu == 1 || mCntRadekTestu == 2) ? 8 : 10;
             bool mPokracovaniOtazky = true;
             if (parsePictureLine(line, &picture)) {
@@ -155,9 +157,9 @@ private:
 } // namespace
 
 QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid,
-                         PdfSheet sheet, bool doubleSided)
+                         PdfSheet sheet, bool doubleSided, const Tick &tick)
 {
-    return Layout(grid, sheet, doubleSided).run(lines, pageEnds);
+    return Layout(grid, sheet, doubleSided).run(lines, pageEnds, tick);
 }
 
 } // namespace pdf

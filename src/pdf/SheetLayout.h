@@ -44,6 +44,6 @@ QString generatorHashLine();
 // entry, the end of the document, is not compared). With `doubleSided` every variant is padded
 // to an even number of pages with a page that carries only its header.
 QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid,
-                         PdfSheet sheet, bool doubleSided);
+                         PdfSheet sheet, bool doubleSided, const Tick &tick = {});
 
 } // namespace pdf

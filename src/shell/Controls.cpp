@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 
 TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
 
@@ -55,10 +57,25 @@ TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void TLineMemo::setLines(const QStringList &lines)
+void TLineMemo::setLines(const QStringList &lines, const std::function<void()> &tick)
 {
     m_lines = lines;
-    setPlainText(m_lines.join(QLatin1Char('\n')));
+    constexpr qsizetype kPart = 2000;
+    if (!tick || m_lines.size() <= kPart) {
+        setPlainText(m_lines.join(QLatin1Char('\n')));
+        return;
+    }
+    setPlainText(m_lines.mid(0, kPart).join(QLatin1Char('\n')));
+    // The parts are no edits to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    for (qsizetype i = kPart; i < m_lines.size(); i += kPart) {
+        tick();
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QLatin1Char('\n') + m_lines.mid(i, kPart).join(QLatin1Char('\n')));
+    }
+    document()->setUndoRedoEnabled(undo);
 }
 
 void TLineMemo::Add(const QString &line)

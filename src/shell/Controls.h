@@ -56,7 +56,10 @@ class TLineMemo : public QPlainTextEdit {
 public:
     explicit TLineMemo(QWidget *parent = nullptr);
     const QStringList &Lines() const { return m_lines; }
-    void setLines(const QStringList &lines);
+    // Replaces the lines. With `tick`, a long text reaches the widget in parts and `tick` is
+    // called between them, so the window can live meanwhile; the lines themselves are current
+    // at once.
+    void setLines(const QStringList &lines, const std::function<void()> &tick = {});
     void Add(const QString &line);
     void Clear();
     int Count() const { return int(m_lines.size()); }

@@ -3,12 +3,77 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QResizeEvent>
+#include <QWindow>
+
+namespace {
+
+// Swallows the user input addressed to one window: clicks, keys, wheel turns, touches,
+// context menus, shortcuts and drops (a drop is refused). Other windows, a message box shown
+// during a run among them, get theirs as usual.
+class TBlokVstupu : public QObject {
+public:
+    explicit TBlokVstupu(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!jeVstup(event->type()))
+            return false;
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == m_window) {
+            event->ignore();
+            return true;
+        }
+        if (auto *window = qobject_cast<QWindow *>(watched); window && window == m_window->windowHandle()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool jeVstup(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::NativeGesture:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget *m_window;
+};
+
+} // namespace
 
 TForm1::TForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
+    m_blokVstupu = new TBlokVstupu(this);
     buildWindow();
     connectHandlers();
     FormCreate();
@@ -124,6 +189,27 @@ void TForm1::onTabChanged(int index)
         TabSheet5Show();
     else if (shown == TabSheet8)
         TabSheet8Show();
+}
+
+void TForm1::procZacatekOperace()
+{
+    if (m_operace++ > 0)
+        return;
+    QCoreApplication::instance()->installEventFilter(m_blokVstupu);
+    m_pumpa.start();
+}
+
+void TForm1::procKonecOperace()
+{
+    if (m_operace == 1) {
+        // The pump left the input of the run waiting in the queue; it is dropped here rather
+        // than acted on once the controls are enabled again (a second click on a start button
+        // must not start a second run).
+        if (m_pumpa.pumped())
+            QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(m_blokVstupu);
+    }
+    --m_operace;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventPump.h"
 #include "platform/RichView.h"
 #include "platform/Random.h"
 #include "shell/Controls.h"
@@ -279,11 +280,14 @@ public:
     std::array<TPanel *, 9> answerPanels() const;
 
     // Marks a load, save, assembly or PDF run in progress for its lifetime; the window cannot
-    // be closed meanwhile. Operations nest (a save reloads its bank, "Test" loads one).
+    // be closed meanwhile and takes no user input: the window keeps painting while the run
+    // processes events, and what the user types or clicks meanwhile is dropped, as it would
+    // be by the controls a run disables. Operations nest (a save reloads its bank, "Test"
+    // loads one).
     class TOperace {
     public:
-        explicit TOperace(TForm1 &form) : m_form(form) { ++m_form.m_operace; }
-        ~TOperace() { --m_form.m_operace; }
+        explicit TOperace(TForm1 &form) : m_form(form) { m_form.procZacatekOperace(); }
+        ~TOperace() { m_form.procKonecOperace(); }
         TOperace(const TOperace &) = delete;
         TOperace &operator=(const TOperace &) = delete;
 
@@ -291,6 +295,9 @@ public:
         TForm1 &m_form;
     };
     bool probihaOperace() const { return m_operace > 0; }
+    // Lets the window repaint during a run, at most once per interval; the loops of the load's
+    // walk, "Sestava" and the PDF writers call it on every step.
+    EventPump &pumpa() { return m_pumpa; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -332,9 +339,13 @@ private:
     void procOpustitOtazku();
     void procJdiNa(int a);
     void onTabChanged(int index);
+    void procZacatekOperace();
+    void procKonecOperace();
 
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
+    EventPump m_pumpa;
+    QObject *m_blokVstupu = nullptr; // drops user input to the window while a run is in progress
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_shownTab = nullptr;

@@ -4,12 +4,15 @@
 
 #include "../assembly/AssemblyFixtures.h"
 #include "assembly/Shuffle.h"
+#include "PaintSpy.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
+#include <QtTest/QTest>
 
 #include <memory>
 
@@ -226,6 +229,83 @@ TEST_F(SestavaWindow, FreezesTheControlsWhileRunningAndRestoresThemAfter)
                     << line.toStdString();
         }
     }
+}
+
+// --- Progress on screen ------------------------------------------------------------------------
+
+// The window repaints while the run goes on, no more than once per interval of the pump: the
+// progress display shows each variant and the count still to draw as they change. The pump's
+// clock here moves only when the generator draws a number.
+TEST_F(SestavaWindow, ProgressDisplayIsPaintedAsTheRunGoesOn)
+{
+    pressTest(writeCategoryBank(QStringLiteral("prubeh.txt"), 10, 10, 4, 4));
+    for (QSlider *bar : {form->TrackBar2, form->TrackBar3, form->TrackBar4, form->TrackBar5})
+        bar->setValue(bar->maximum());
+    form->CheckBox1->setChecked(true);
+    form->TrackBar6->setValue(12);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+
+    qint64 clock = 0;
+    qint64 step = 10; // ms a drawn number takes
+    form->pumpa().setClock([&] { return clock; });
+    form->setRandom(std::make_unique<WatchingRandom>(11, [&] { clock += step; }));
+    struct Moment {
+        bool running;
+        QString variant; // the variant shown beside
+        QString text;
+    };
+    PaintSpy<Moment> variant(form->StaticText20, [&] {
+        return Moment{form->probihaOperace(), form->StaticText20->text(), form->StaticText20->text()};
+    });
+    PaintSpy<Moment> left(form->StaticText21, [&] {
+        return Moment{form->probihaOperace(), form->StaticText20->text(), form->StaticText21->text()};
+    });
+    const auto whileRunning = [](const QList<Moment> &seen) {
+        QList<Moment> running;
+        for (const Moment &m : seen)
+            if (m.running)
+                running << m;
+        return running;
+    };
+    pressSestava();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+
+    QStringList variants; // the variant numbers painted during the run, each once in order
+    for (const Moment &m : whileRunning(variant.seen))
+        if (variants.isEmpty() || variants.last() != m.text)
+            variants << m.text;
+    EXPECT_EQ(variants.join(QLatin1Char(' ')), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
+    // The number still to draw, painted many times over, counts down within each variant.
+    QSet<int> counts;
+    const QList<Moment> countsSeen = whileRunning(left.seen);
+    for (qsizetype i = 0; i < countsSeen.size(); ++i) {
+        const int n = countsSeen[i].text.toInt();
+        counts << n;
+        EXPECT_TRUE(n >= 0 && n <= 28) << n;
+        if (i > 0 && countsSeen[i - 1].variant == countsSeen[i].variant)
+            EXPECT_LE(n, countsSeen[i - 1].text.toInt()) << "variant " << countsSeen[i].variant.toStdString();
+    }
+    EXPECT_GT(counts.size(), 10);
+    // No more paints than the intervals the clock has gone through.
+    EXPECT_LE(variant.seen.size(), clock / EventPump::kInterval + 1);
+    EXPECT_LE(left.seen.size(), clock / EventPump::kInterval + 1);
+
+    // The long preview texts reach their memos in parts between the passes, whole.
+    ASSERT_GT(form->Memo13->Count(), 2000);
+    EXPECT_EQ(form->Memo13->toPlainText(), form->Memo13->Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(form->Memo14->toPlainText(), form->Memo14->Lines().join(QLatin1Char('\n')));
+
+    // However many steps a run takes, none repaints before an interval has passed: with the
+    // clock standing still, only the status message's own repaint at the end paints the window.
+    step = 0;
+    variant.seen.clear();
+    left.seen.clear();
+    pressSestava();
+    EXPECT_LE(whileRunning(variant.seen).size(), 1);
+    EXPECT_LE(whileRunning(left.seen).size(), 1);
 }
 
 // --- Preview text and rich previews -----------------------------------------------------------

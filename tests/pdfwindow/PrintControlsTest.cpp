@@ -2,7 +2,13 @@
 // through assemblies, the check-box handlers, PDF runs in progress and after them.
 #include "PdfWindowFixture.h"
 
+#include "PaintSpy.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QtTest/QTest>
+
+#include <algorithm>
 
 namespace pdfwindow {
 namespace {
@@ -139,6 +145,59 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
     }
     EXPECT_TRUE(form->Panel66->isHidden());
     EXPECT_FALSE(form->probihaOperace());
+}
+
+// The overlay is on screen before a writer begins its work, for both writers of one press,
+// and the window keeps repainting while the pages are laid out and drawn.
+TEST_F(PrintControls, OverlayIsPaintedBeforeTheWorkAndTheWindowRepaintsDuringIt)
+{
+    loadSampleBank();
+    assemble(3);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    QCoreApplication::processEvents();
+
+    // The pump's clock moves a whole interval each time it is read. Once the page ends are
+    // known and the pages are being drawn, the overlay asks to be repainted, as an uncovered
+    // window does.
+    qint64 clock = 0;
+    bool repaintAsked = false;
+    form->pumpa().setClock([&] {
+        if (!repaintAsked && form->Memo18->Count() > 0) {
+            repaintAsked = true;
+            form->StaticText37->update();
+        }
+        return clock += EventPump::kInterval;
+    });
+    struct Moment {
+        bool running;
+        QString fileName; // the file the writer is making, named at the start of its work
+        QStringList files;
+        bool drawing;
+    };
+    PaintSpy<Moment> overlay(form->StaticText37, [&] {
+        return Moment{form->probihaOperace(), QFileInfo(form->pdfPDFJmenoSouboru).fileName(), pdfFiles(),
+                      form->Memo18->Count() > 0};
+    });
+    form->Button18Click(); // "a současně" ticked: both writers
+    ASSERT_EQ(pdfFiles(), QStringList({answersPdfName(kStamp), questionsPdfName(kStamp)}));
+
+    QList<Moment> running;
+    for (const Moment &m : std::as_const(overlay.seen))
+        if (m.running)
+            running << m;
+    ASSERT_FALSE(running.isEmpty());
+    // The question writer has not named its file yet.
+    EXPECT_EQ(running.first().fileName, QString());
+    EXPECT_EQ(running.first().files, QStringList());
+    // The answer writer starts after the question file is written, before naming its own.
+    EXPECT_TRUE(std::any_of(running.begin(), running.end(), [](const Moment &m) {
+        return m.fileName == questionsPdfName(kStamp) && m.files == QStringList(questionsPdfName(kStamp)) && !m.drawing;
+    }));
+    EXPECT_TRUE(repaintAsked);
+    EXPECT_TRUE(std::any_of(running.begin(), running.end(), [](const Moment &m) { return m.drawing; }));
+    EXPECT_TRUE(form->Panel66->isHidden());
 }
 
 struct AfterRunCase {
