@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -9,16 +10,21 @@
 
 namespace {
 
-// Swallows the user input addressed to one window: clicks, keys, wheel turns, touches,
-// context menus, shortcuts and drops (a drop is refused). Other windows, a message box shown
-// during a run among them, get theirs as usual.
-class TBlokVstupu : public QObject {
+// Watches the events of a run. It swallows the user input addressed to the window: clicks,
+// keys, wheel turns, touches, context menus, shortcuts and drops (a drop is refused); other
+// windows, a message box shown during a run among them, get theirs as usual. And it holds
+// back the steps in which a text view lays out a long document bit by bit: the previews of a
+// large assembly take many of them, some long, and they would take the run's time; they go on
+// once the run is over.
+class TFiltrBehu : public QObject {
 public:
-    explicit TBlokVstupu(QWidget *window) : QObject(window), m_window(window) {}
+    explicit TFiltrBehu(QWidget *window) : QObject(window), m_window(window) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(watched))
+            return true;
         if (!jeVstup(event->type()))
             return false;
         if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == m_window) {
@@ -73,7 +79,7 @@ TForm1::TForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
-    m_blokVstupu = new TBlokVstupu(this);
+    m_filtrBehu = new TFiltrBehu(this);
     buildWindow();
     connectHandlers();
     FormCreate();
@@ -195,7 +201,7 @@ void TForm1::procZacatekOperace()
 {
     if (m_operace++ > 0)
         return;
-    QCoreApplication::instance()->installEventFilter(m_blokVstupu);
+    QCoreApplication::instance()->installEventFilter(m_filtrBehu);
     m_pumpa.start();
 }
 
@@ -207,7 +213,7 @@ void TForm1::procKonecOperace()
         // must not start a second run).
         if (m_pumpa.pumped())
             QCoreApplication::processEvents();
-        QCoreApplication::instance()->removeEventFilter(m_blokVstupu);
+        QCoreApplication::instance()->removeEventFilter(m_filtrBehu);
     }
     --m_operace;
 }

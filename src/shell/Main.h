@@ -345,7 +345,7 @@ private:
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
     EventPump m_pumpa;
-    QObject *m_blokVstupu = nullptr; // drops user input to the window while a run is in progress
+    QObject *m_filtrBehu = nullptr; // while a run is in progress: no user input, no layout steps
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_shownTab = nullptr;

@@ -5,7 +5,12 @@
 #include "PaintSpy.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -198,6 +203,39 @@ TEST_F(PrintControls, OverlayIsPaintedBeforeTheWorkAndTheWindowRepaintsDuringIt)
     EXPECT_TRUE(repaintAsked);
     EXPECT_TRUE(std::any_of(running.begin(), running.end(), [](const Moment &m) { return m.drawing; }));
     EXPECT_TRUE(form->Panel66->isHidden());
+}
+
+// A long preview is laid out bit by bit after an assembly; a PDF run started meanwhile leaves
+// those steps until it is over instead of taking them between its own.
+TEST_F(PrintControls, ThePreviewsLayoutWaitsUntilTheRunIsOver)
+{
+    loadSampleBank();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    assemble(50);
+    // Whether the preview has been laid out down to its last line.
+    const auto laidOut = [this] { return form->RichViewEdit1->document()->lastBlock().layout()->lineCount() > 0; };
+    ASSERT_FALSE(laidOut());
+
+    // Every look at the pump's clock lets a whole interval pass; the first few also take the
+    // time after which a layout step is due.
+    qint64 clock = 0;
+    int looks = 0;
+    form->pumpa().setClock([&] {
+        if (looks++ < 5)
+            QThread::msleep(15);
+        return clock += EventPump::kInterval;
+    });
+    form->Button18Click();
+    ASSERT_EQ(pdfFiles().size(), 2);
+    EXPECT_GT(looks, 5);
+    EXPECT_FALSE(laidOut());
+    // Once the run is over, the layout goes on.
+    QElapsedTimer waited;
+    waited.start();
+    while (!laidOut() && waited.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_TRUE(laidOut());
 }
 
 struct AfterRunCase {
