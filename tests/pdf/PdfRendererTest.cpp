@@ -11,10 +11,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +20,9 @@ using namespace pdf;
 
 namespace {
 
-#define REQUIRE_TOOL(name)                                                                         \
-    do {                                                                                           \
-        if (QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty())                        \
-            GTEST_SKIP() << name << " is not installed (poppler-utils / qpdf)";                    \
-    } while (false)
-
+using pdftools::BoldFace;
+using pdftools::expectSoundPdf;
+using pdftools::pdfText;
 using pdftools::runTool;
 using pdftools::ToolOutput;
 using pdftools::tableRows;
@@ -87,12 +82,6 @@ protected:
 
 TEST_F(PdfRendererTest, DocumentPassesTheReaders)
 {
-    REQUIRE_TOOL("qpdf");
-    REQUIRE_TOOL("pdfinfo");
-    REQUIRE_TOOL("pdffonts");
-    REQUIRE_TOOL("pdftotext");
-    REQUIRE_TOOL("pdfimages");
-
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
     addVariant(lines, 2, QStringLiteral("obr\\velký.jpg"), true); // a path written on Windows
@@ -100,42 +89,15 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
     const QString file = writePdf(lines, PdfSheet::Questions, true, QStringLiteral("otázky.pdf"), &pageCount);
     ASSERT_FALSE(file.isEmpty());
     ASSERT_EQ(pageCount, 4); // two one-page variants, each with its blank page
+    expectSoundPdf(file, 4, BoldFace::Present);
 
-    const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
-    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
-    EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
-
-    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
-    ASSERT_EQ(info.exitCode, 0) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Title: +Generátor otázek Examoid v2\n"))))
-        << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +4\n")))) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
-        << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("CreationDate: +\\S")))) << info.out.toStdString();
-
-    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
-    ASSERT_EQ(fonts.exitCode, 0) << fonts.out.toStdString();
-    const QList<QStringList> fontRows = tableRows(fonts.out);
-    ASSERT_FALSE(fontRows.isEmpty()) << fonts.out.toStdString();
-    bool bold = false;
-    for (const QStringList &row : fontRows) {
-        ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
-        EXPECT_TRUE(row[0].contains(QLatin1String("LiberationMono"))) << fonts.out.toStdString();
-        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
-        bold = bold || row[0].contains(QLatin1String("Bold"));
-    }
-    EXPECT_TRUE(bold) << fonts.out.toStdString();
-
-    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
-                                                                  QStringLiteral("-")});
-    ASSERT_EQ(text.exitCode, 0) << text.out.toStdString();
+    const QString text = pdfText(file);
     for (const QString &expected : {pageHeader(1, 1), pageHeader(2, 1), pageHeader(1, 2), pageHeader(2, 2),
                                     QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy."),
                                     QStringLiteral("TEST: Zkouška z fyziky (VARIANTA testu č. 2)"),
                                     QStringLiteral("Autor: Jan Novák")})
-        EXPECT_TRUE(text.out.simplified().contains(expected)) << expected.toStdString() << "\n" << text.out.toStdString();
-    EXPECT_FALSE(text.out.contains(QLatin1String("+TEST"))) << text.out.toStdString();
+        EXPECT_TRUE(text.simplified().contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("+TEST"))) << text.toStdString();
 
     // Three drawings of two pictures: the big one is stored once, every drawing at 96 pixels
     // per inch (one picture pixel per 1/96 inch).
@@ -155,27 +117,17 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
 
 TEST_F(PdfRendererTest, NoBoldFaceWithoutBoldLines)
 {
-    REQUIRE_TOOL("pdffonts");
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
     const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("odpovědi.pdf"));
     ASSERT_FALSE(file.isEmpty());
-    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
-    ASSERT_EQ(fonts.exitCode, 0);
-    const QList<QStringList> rows = tableRows(fonts.out);
-    ASSERT_FALSE(rows.isEmpty());
-    for (const QStringList &row : rows) {
-        EXPECT_FALSE(row[0].contains(QLatin1String("Bold"))) << fonts.out.toStdString();
-        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << fonts.out.toStdString();
-    }
+    expectSoundPdf(file, 1, BoldFace::Absent);
 }
 
 // Where text and pictures land: pdftotext reports word boxes in points (3/4 of a layout
 // unit), and the page rendered at 96 dpi puts one pixel on every layout unit.
 TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
 {
-    REQUIRE_TOOL("pdftotext");
-    REQUIRE_TOOL("pdftoppm");
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
     const QString file = writePdf(lines, PdfSheet::Questions, false, QStringLiteral("polohy.pdf"));

@@ -48,6 +48,13 @@ struct FailureCase {
     bool pageEndsKept;        // Memo18 still holds the page ends
 };
 
+// GoogleTest prints a parameter into the test's listed name; the case's name keeps that name
+// the same from build to build (the struct's raw bytes hold pointers).
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class PdfWriteFailures : public PdfFailure, public ::testing::WithParamInterface<FailureCase> {};
 
 const QString kPictureMessage = QStringLiteral("Obrázek nebyl nalezen.");
@@ -135,6 +142,11 @@ struct OverflowCase {
     QStringList candidates;
     QStringList variantEnds;
 };
+
+void PrintTo(const OverflowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PdfOverflow : public PdfFailure, public ::testing::WithParamInterface<OverflowCase> {};
 

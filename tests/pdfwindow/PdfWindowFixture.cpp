@@ -1,15 +1,6 @@
 #include "PdfWindowFixture.h"
 
-#include <QRegularExpression>
-
 namespace pdfwindow {
-
-int pdfPages(const QString &file)
-{
-    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info.out);
-    return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 void PdfWindow::loadSampleBank()
 {

@@ -13,8 +13,6 @@
 #include "WindowFixture.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,12 +83,10 @@ inline PreviewLines &variantOfPages(PreviewLines &text, int pages)
     return text.textUntil(first + 60 * pages - 10).end();
 }
 
-using pdftools::haveTools;
+using pdftools::pdfPages;
+using pdftools::pdfText;
 using pdftools::runTool;
 using pdftools::ToolOutput;
-
-// The page count that pdfinfo reads from a file; -1 when it cannot.
-int pdfPages(const QString &file);
 
 class PdfWindow : public BasicWindowTest<SpyPlatform> {
 protected:

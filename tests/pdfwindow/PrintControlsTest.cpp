@@ -84,12 +84,10 @@ TEST_F(PrintControls, NedelitTextOtazekShowsItsStripAndLetsQuestionsBreakAfterPi
     form->Button18Click();
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(pdfFiles(), QStringList({questionsPdfName(kStamp)}));
-    if (haveTools({"pdftotext"})) {
-        const ToolOutput text = runTool(QStringLiteral("pdftotext"), {inFolder(questionsPdfName(kStamp)), QStringLiteral("-")});
-        EXPECT_TRUE(text.out.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)"))) << text.out.toStdString();
-        EXPECT_TRUE(text.out.contains(QStringLiteral("(pokračování testové otázky, resp. místo pro písemnou odpověď je na následující straně)")))
-            << text.out.toStdString();
-    }
+    const QString text = pdfText(inFolder(questionsPdfName(kStamp)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(pokračování testové otázky, resp. místo pro písemnou odpověď je na následující straně)")))
+        << text.toStdString();
 
     form->CheckBox28->setChecked(true);
     EXPECT_TRUE(form->tiskNedeleneOtazky);
@@ -148,6 +146,13 @@ struct AfterRunCase {
     QStringList files;
     QStringList enabled;
 };
+
+// GoogleTest prints a parameter into the test's listed name; the case's name keeps that name
+// the same from build to build (the struct's raw bytes hold pointers).
+void PrintTo(const AfterRunCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AfterARun : public PdfWindow, public ::testing::WithParamInterface<AfterRunCase> {};
 
