@@ -3,13 +3,11 @@
 #include "AssemblyFixtures.h"
 #include "TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <set>
 
@@ -320,17 +318,19 @@ TEST(Run, MissingPictureStopsTheRunWhereItFailed)
     }
 }
 
-// A sheet that only counts, so the timing measures the writing and not the recording.
+// A sheet that only counts the ends of its variants.
 class CountingSheet : public TVystupListu {
 public:
-    qsizetype lines = 0, paragraphs = 0;
-    void pridejRadek(const QString &) override { ++lines; }
-    void pridejOdstavec(const QString &, int) override { ++paragraphs; }
+    qsizetype variantEnds = 0;
+    void pridejRadek(const QString &line) override { variantEnds += line == QLatin1String("*") ? 1 : 0; }
+    void pridejOdstavec(const QString &, int) override {}
     void pridejText(const QString &, int) override {}
     bool pridejObrazek(const QString &, int, int) override { return true; }
 };
 
-TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStoreAreQuick)
+// The largest run: 50 variants of 30 questions from a full store. How long it takes is
+// measured by the benchmark program.
+TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStore)
 {
     Store s(kMaxOtazek);
     CountingSheet otazky, odpovedi;
@@ -339,16 +339,14 @@ TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStoreAreQuick)
                      return true;
                  }};
     DefaultRandom random(11);
-    QElapsedTimer timer;
-    timer.start();
     const TVysledekSestavy result = procSestava(*s.records, s.NrMax, settingsFor(s, {10, 12, 5, 3}, 50), random,
                                                 tickingClock(), listy);
-    const qint64 ms = timer.elapsed();
     ASSERT_EQ(result.stav, TVysledekSestavy::Hotovo);
-    RecordProperty("milliseconds", int(ms));
-    std::cout << "50 variants of 30 questions: " << ms << " ms, " << otazky.lines << " + " << odpovedi.lines
-              << " lines\n";
-    EXPECT_LT(ms, 200); // a few milliseconds on a normal machine; generous for slow builders
+    EXPECT_EQ(otazky.variantEnds, 50);
+    EXPECT_EQ(odpovedi.variantEnds, 50);
+    // The store holds 250 questions of each category but the last, which holds 249.
+    EXPECT_EQ(result.testID, "ID testu: [2.11g20181019090556, 50.50, 10.5.12.3, 250.250.250.249, 110, 1.9.2018]. "
+                             "ABCD -> DCBA!");
 }
 
 } // namespace

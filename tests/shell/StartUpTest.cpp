@@ -1,11 +1,10 @@
 #include "shell/Main.h"
 
-#include "FakePlatform.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +17,7 @@ QByteArray fontBytes()
 }
 
 // Each test runs in a fresh folder of its own, like a program started there.
-class StartUp : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(m_home); }
-
-    QTemporaryDir m_dir;
-    QString m_home;
-    FakePlatform platform;
-};
+using StartUp = FolderTest;
 
 TEST_F(StartUp, WindowCaptionAndTabs)
 {
@@ -170,7 +156,7 @@ TEST_F(StartUp, PrivateFontIsWrittenAndUsedEverywhere)
 TEST_F(StartUp, FallsBackToCourierNewWhenTheFontFileCannotBeWritten)
 {
     // A current directory that has been removed cannot take a file, not even for root.
-    const QString gone = m_dir.path() + QStringLiteral("/gone");
+    const QString gone = folder() + QStringLiteral("/gone");
     QDir().mkpath(gone);
     QDir::setCurrent(gone);
     QDir(gone).removeRecursively();
@@ -194,13 +180,13 @@ TEST_F(StartUp, FallsBackToCourierNewWhenTheFontFileCannotBeWritten)
         EXPECT_EQ(form.StatusBar1->panelCount(), 3);
         EXPECT_TRUE(form.CheckBox5->isChecked());
     }
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(folder());
 }
 
 TEST_F(StartUp, ShutdownDeletesOnlyTheFontFileItWrote)
 {
-    const QString first = m_dir.path() + QStringLiteral("/start");
-    const QString later = m_dir.path() + QStringLiteral("/later");
+    const QString first = folder() + QStringLiteral("/start");
+    const QString later = folder() + QStringLiteral("/later");
     QDir().mkpath(first);
     QDir::setCurrent(first);
     {
