@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -18,23 +19,25 @@ namespace {
 struct Store {
     std::unique_ptr<TZasobnikOtazek> records = std::make_unique<TZasobnikOtazek>();
     int NrMax = 0;
-    int counters[4] = {}; // by draw category
+    int counters[4] = {};             // by draw category
+    std::vector<int> categories{-1}; // by record; record 0 is scratch
 
     explicit Store(int n)
     {
         for (int i = 1; i <= n; ++i) {
             const QString text = QString("Otázka %1").arg(i);
             TOtazka &q = (*records)[i];
+            int category = -1;
             switch (i % 4) {
-            case 1: q = openQuestion(text, "Klíč", false); break;
-            case 2: q = closedQuestion(text, {"Praha", "Brno", "Ostrava"}, "b", false); break;
-            case 3: q = openQuestion(text, "", true); break;
-            default: q = closedQuestion(text, {"Jedna", "Dvě", "Tři", "Čtyři"}, "ad", true); break;
+            case 1: q = openQuestion(text, "Klíč", false); category = kKatOT; break;
+            case 2: q = closedQuestion(text, {"Praha", "Brno", "Ostrava"}, "b", false); category = kKatUZ; break;
+            case 3: q = openQuestion(text, "", true); category = kKatOTBR; break;
+            default: q = closedQuestion(text, {"Jedna", "Dvě", "Tři", "Čtyři"}, "ad", true); category = kKatUZBR; break;
             }
             if (q.UZ)
                 q.obrC = "c.jpg";
-            for (int g = 0; g < kPocetKategorii; ++g)
-                counters[g] += fcVKategorii(q, g);
+            ++counters[category];
+            categories.push_back(category);
         }
         NrMax = n;
     }
@@ -110,8 +113,7 @@ TEST(Run, VariantsHaveExactCountsNoRepeatsAndLeaveTheStoreUnchanged)
         for (const auto &v : variants) {
             int got[4] = {};
             for (int q : v)
-                for (int g = 0; g < kPocetKategorii; ++g)
-                    got[g] += fcVKategorii(s[q], g);
+                ++got[s.categories.at(q)];
             EXPECT_EQ(got[kKatOT], 3);
             EXPECT_EQ(got[kKatUZ], 10);
             EXPECT_EQ(got[kKatOTBR], 2);

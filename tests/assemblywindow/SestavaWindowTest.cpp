@@ -69,34 +69,14 @@ QStringList richParagraphs(const RichView &view)
     return out;
 }
 
-// What the rich preview shows for the preview text of a sheet: one paragraph per line in the
-// style of its kind, the picture line as the picture behind centring blanks, and one more
-// empty paragraph after the end of every variant but the last.
-QStringList expectedRich(const QStringList &lines, const QStringList &headerLines = {})
+// The paragraph of the rich preview that shows the given line of the preview text, for a
+// preview of one variant (one paragraph per line).
+QString paragraphOf(const QStringList &rich, const QStringList &lines, const QString &line)
 {
-    QStringList out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty())
-            out << QString();
-        else if (line.startsWith(QStringLiteral("ID testu: ")) || line.startsWith(QStringLiteral("Autor: ")))
-            out << QStringLiteral("2:") + line;
-        else if (headerLines.contains(line) && line.startsWith(QLatin1Char('+')))
-            out << (line.size() > 1 ? QStringLiteral("4:") + line.mid(1) : QString());
-        else if (line.startsWith(QStringLiteral("+TEST: ")))
-            out << QStringLiteral("6:") + line.mid(1);
-        else if (line == kLabel)
-            out << QStringLiteral("3:") + line;
-        else if (line == kNote)
-            out << QStringLiteral("5:") + line;
-        else if (line == kPictureLine) // (696 - 120) / 16 = 36 blanks
-            out << QStringLiteral("0:") + QString(36, QLatin1Char(' ')) + QStringLiteral("|[picture 120x90]");
-        else
-            out << QStringLiteral("0:") + line;
-        if (line == QStringLiteral("*") && i + 1 < lines.size())
-            out << QString();
-    }
-    return out;
+    EXPECT_EQ(rich.size(), lines.size());
+    const qsizetype i = lines.indexOf(line);
+    EXPECT_GE(i, 0) << line.toStdString();
+    return rich.value(i, QStringLiteral("(no such line)"));
 }
 
 // A PNG picture whose header is sound and whose pixel data fail their checksum.
@@ -278,8 +258,38 @@ TEST_F(SestavaWindow, PreviewTextLineForLineWithAndWithoutSafetyLabels)
 
         EXPECT_EQ(form->Memo13->Lines(), questions);
         EXPECT_EQ(form->Memo14->Lines(), answers);
-        EXPECT_EQ(richParagraphs(*form->RichViewEdit1), expectedRich(questions));
-        EXPECT_EQ(richParagraphs(*form->RichViewEdit2), expectedRich(answers));
+
+        // A paragraph per line, in the style of its kind; the picture behind centring blanks,
+        // (696 - 120) / 16 = 36 of them.
+        const QStringList richQuestions = richParagraphs(*form->RichViewEdit1);
+        const struct {
+            QString line, paragraph;
+        } questionParagraphs[] = {
+            {id, QStringLiteral("2:") + id},
+            {QStringLiteral("Autor: Jan Novák"), QStringLiteral("2:Autor: Jan Novák")},
+            {QStringLiteral("+TEST: Fyzika 1   (VARIANTA testu č. 1)"), QStringLiteral("6:TEST: Fyzika 1   (VARIANTA testu č. 1)")},
+            {threshold, QStringLiteral("0:") + threshold},
+            {QStringLiteral("1. Popište Ohmův zákon."), QStringLiteral("0:1. Popište Ohmův zákon.")},
+            {QString(), QString()},
+            {QStringLiteral("b) 4"), QStringLiteral("0:b) 4")},
+            {kPictureLine, QStringLiteral("0:                                    |[picture 120x90]")},
+            {QStringLiteral("*"), QStringLiteral("0:*")},
+        };
+        for (const auto &p : questionParagraphs)
+            EXPECT_EQ(paragraphOf(richQuestions, questions, p.line), p.paragraph);
+        if (!hidden) {
+            EXPECT_EQ(paragraphOf(richQuestions, questions, kLabel), QStringLiteral("3:[Bezpečnostně-relevantní otázka]"));
+            EXPECT_EQ(paragraphOf(richQuestions, questions, kWarning2),
+                      QStringLiteral("0:        (nebo dokonce žádné) odpovědi se zkouška bohužel považuje za neúspěšnou!       "));
+        }
+
+        const QStringList richAnswers = richParagraphs(*form->RichViewEdit2);
+        EXPECT_EQ(paragraphOf(richAnswers, answers, QStringLiteral("+TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)")),
+                  QStringLiteral("6:TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)"));
+        EXPECT_EQ(paragraphOf(richAnswers, answers, QStringLiteral("2. b) ")), QStringLiteral("0:2. b) "));
+        EXPECT_EQ(paragraphOf(richAnswers, answers, safety),
+                  hidden ? QStringLiteral("5:[Bezpečnostně-relevantní otázka, která v testu takto nebyla označena.]")
+                         : QStringLiteral("3:[Bezpečnostně-relevantní otázka]"));
     }
 }
 
@@ -304,17 +314,22 @@ TEST_F(SestavaWindow, RichPreviewsCarryHeaderStylesAndSpaceBetweenVariants)
     EXPECT_EQ(questions.count(QStringLiteral("*")), 3);
     EXPECT_EQ(questions.count(kPictureLine), 3);
 
+    // A paragraph per line, and one empty paragraph more between two variants. A header line
+    // marked "+" is bold without its mark; the mark alone makes an empty paragraph.
     const QStringList rich = richParagraphs(*form->RichViewEdit1);
-    EXPECT_EQ(rich, expectedRich(questions, header));
-    EXPECT_EQ(richParagraphs(*form->RichViewEdit2), expectedRich(answers));
-    // Spot checks of what the mapping above stands for.
-    EXPECT_EQ(rich[4], QStringLiteral("0:Střední škola"));
-    EXPECT_EQ(rich[5], QStringLiteral("4:PÍSEMNÁ ZKOUŠKA"));
-    EXPECT_EQ(rich[6], QString());
+    ASSERT_EQ(rich.size(), questions.size() + 2);
+    EXPECT_EQ(rich.mid(2, 6), QStringList({"", "", "0:Střední škola", "4:PÍSEMNÁ ZKOUŠKA", "", "0:Jméno: ...................."}));
     const qsizetype end = rich.indexOf(QStringLiteral("0:*"));
     ASSERT_GT(end, 0);
     EXPECT_EQ(rich[end + 1], QString());
     EXPECT_TRUE(rich[end + 2].startsWith(QStringLiteral("2:ID testu: [2.11g20240305140709, 2.3, "))) << rich[end + 2].toStdString();
+    EXPECT_EQ(rich.mid(end + 2 + 2, 6), rich.mid(2, 6));
+    EXPECT_EQ(rich.count(QStringLiteral("0:*")), 3);
+
+    const QStringList richAnswers = richParagraphs(*form->RichViewEdit2);
+    ASSERT_EQ(richAnswers.size(), answers.size() + 2);
+    EXPECT_EQ(richAnswers.mid(4, 1), QStringList({"6:TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)"}));
+    EXPECT_FALSE(richAnswers.contains(QStringLiteral("4:PÍSEMNÁ ZKOUŠKA")));
 }
 
 // --- Header check ------------------------------------------------------------------------------

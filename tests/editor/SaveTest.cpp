@@ -156,4 +156,41 @@ TEST_F(SaveBank, AFailedOverwriteKeepsTheOldFileWhole)
     EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList{QStringLiteral("fyzika.txt")});
 }
 
+// "Vyřadit tuto otázku při uložení testu": the box shows its strip while ticked, the question
+// keeps the mark as the editor moves on and back, and the save leaves it out of the file.
+TEST_F(SaveBank, AnExcludedQuestionIsMarkedAndLeftOutOfTheFile)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
+
+    form->CheckBox29->setChecked(true);
+    EXPECT_FALSE(form->Panel55->isHidden());
+    form->CheckBox29->setChecked(false);
+    EXPECT_TRUE(form->Panel55->isHidden());
+    form->CheckBox29->setChecked(true);
+
+    // Question 2 is not excluded; question 1 still is when the editor comes back to it.
+    form->Button7Click();
+    EXPECT_TRUE(form->Otazka[1].Vyrazeno);
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
+    form->Button6Click();
+    EXPECT_FALSE(form->Otazka[2].Vyrazeno);
+    EXPECT_TRUE(form->CheckBox29->isChecked());
+    EXPECT_FALSE(form->Panel55->isHidden());
+    // The excluded question stays in the store and in the counts.
+    EXPECT_EQ(form->NrMax, 2);
+    EXPECT_EQ(form->StaticText43->text(), QStringLiteral("2"));
+
+    platform.setNextAnswer(false); // no reload
+    form->Button9Click();
+    EXPECT_EQ(testfiles::readFile(folder() + QLatin1Char('/') + kNewName),
+              QByteArray("$Examoid\r\nFyzika 1\r\n1.9.2018\r\nJan Nov\xE1k\r\n----------\r\n"
+                         "Kolik je 2 + 2?\r\na) 3\r\n*b) 4\r\n----------\r\n"));
+    // The bank is closed, and the form with it.
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
+}
+
 } // namespace
