@@ -46,16 +46,20 @@ QString QtPlatform::qtFilter(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtPlatform::runDialog(const QString &filter)
+QString QtPlatform::acceptChosenFile(const QString &chosen)
 {
-    const QString chosen = QFileDialog::getOpenFileName(m_parent, QString(), QDir::currentPath(), qtFilter(filter));
     if (chosen.isEmpty())
         return QString();
-    // Like the Windows dialogs, choosing a file makes its folder the current directory:
-    // relative picture paths, the header file and saved file names depend on it.
+    // Relative picture paths, the header file and saved file names depend on the current
+    // directory.
     const QFileInfo info(chosen);
     QDir::setCurrent(info.absolutePath());
     return info.absoluteFilePath();
+}
+
+QString QtPlatform::runDialog(const QString &filter)
+{
+    return acceptChosenFile(QFileDialog::getOpenFileName(m_parent, QString(), QDir::currentPath(), qtFilter(filter)));
 }
 
 QString QtPlatform::openFileDialog(const QString &filter)

@@ -20,6 +20,11 @@ public:
     // Turns "Description|*.a|Other|*.b" into Qt's "Description (*.a);;Other (*.b)".
     static QString qtFilter(const QString &filter);
 
+    // What follows a file dialog: like the Windows dialogs, choosing a file makes its folder the
+    // current directory. Returns the chosen file's absolute path; an empty choice (the dialog
+    // was cancelled) changes nothing and gives an empty string.
+    static QString acceptChosenFile(const QString &chosen);
+
 private:
     QString runDialog(const QString &filter);
 
