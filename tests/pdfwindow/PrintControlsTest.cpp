@@ -95,7 +95,8 @@ TEST_F(PrintControls, NedelitTextOtazekShowsItsStripAndLetsQuestionsBreakAfterPi
 }
 
 // What the window looks like inside a run: at its start, when the clock is read for the
-// timestamp, and when a written file is handed to the viewer.
+// timestamp, and when a written file is handed to the viewer. Nothing can start another run
+// and the window cannot be closed meanwhile.
 TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
 {
     loadSampleBank();
@@ -109,14 +110,16 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         bool listsEmpty = false;
         bool inOperation = false;
         bool fileWritten = false;
+        bool closed = true; // what a close asked for at that moment gave
     };
     QList<Moment> atClock, atOpen;
     platform.onClock = [&] {
-        atClock << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace()};
+        atClock << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace(),
+                          false, form->close()};
     };
     platform.onOpen = [&](const QString &file) {
         atOpen << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace(),
-                         QFile::exists(file)};
+                         QFile::exists(file), form->close()};
     };
     form->Button18Click(); // "a současně" ticked: both files
 
@@ -126,6 +129,7 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         EXPECT_TRUE(m.overlayShown);
         EXPECT_TRUE(m.listsEmpty);
         EXPECT_TRUE(m.inOperation);
+        EXPECT_FALSE(m.closed);
     }
     ASSERT_EQ(atOpen.size(), 2);
     for (const Moment &m : atOpen) {
@@ -134,6 +138,7 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         EXPECT_TRUE(m.listsEmpty);
         EXPECT_TRUE(m.inOperation);
         EXPECT_TRUE(m.fileWritten);
+        EXPECT_FALSE(m.closed);
     }
     EXPECT_TRUE(form->Panel66->isHidden());
     EXPECT_FALSE(form->probihaOperace());
