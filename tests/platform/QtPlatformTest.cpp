@@ -1,6 +1,26 @@
+#include "platform/PictureDialog.h"
 #include "platform/QtPlatform.h"
 
+#include "TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +33,95 @@ TEST(QtPlatformFilter, DialogFiltersInQtForm)
     // Descriptions that already name their pattern keep it once.
     EXPECT_EQ(QtPlatform::qtFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg")),
               QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+}
+
+TEST(QtPlatformTranslation, QtsOwnTextsSpeakCzech)
+{
+    QTranslator *translator = QtPlatform::installCzechQtTranslation();
+    ASSERT_NE(translator, nullptr) << "qtbase_cs.qm is not installed";
+
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Otevřít"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+
+    QLineEdit edit(QStringLiteral("text"));
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList actions;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            actions << action->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(actions.first(), QStringLiteral("&Zpět"));
+    EXPECT_TRUE(actions.contains(QStringLiteral("&Vložit"))) << actions.join(QLatin1Char('|')).toStdString();
+
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+// Choosing a file in a dialog makes its folder the current directory, as the program's file
+// names and relative picture paths expect.
+TEST(QtPlatformDialog, TheChosenFilesFolderBecomesCurrent)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    const QString file = testfiles::writeFile(dir.filePath(QStringLiteral("Obrázky/graf.jpg")), "x");
+
+    EXPECT_EQ(QtPlatform::chosenFile(file), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(QDir::current().canonicalPath(), QFileInfo(dir.filePath(QStringLiteral("Obrázky"))).canonicalFilePath());
+    QDir::setCurrent(before);
+
+    // Nothing chosen: nothing changes.
+    EXPECT_TRUE(QtPlatform::chosenFile(QString()).isEmpty());
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(PictureDialogPreview, ShowsTheSelectedPictureScaledToItsPane)
+{
+    QTemporaryDir dir;
+    const QString small = testfiles::writeJpeg(dir.filePath(QStringLiteral("male.jpg")), 120, 80);
+    const QString large = testfiles::writeJpeg(dir.filePath(QStringLiteral("velke.jpg")), 640, 320);
+    PictureDialog dialog(nullptr, QtPlatform::qtFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg")));
+    ASSERT_EQ(dialog.findChild<QLabel *>(QStringLiteral("nahledObrazku")), dialog.preview());
+
+    // The dialog's own selection signal drives the preview.
+    emit dialog.currentChanged(small);
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(120, 80));
+    emit dialog.currentChanged(large);
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(PictureDialog::kPreviewSize, PictureDialog::kPreviewSize / 2));
+    // A folder, a file that is no picture and nothing at all leave the pane empty.
+    for (const QString &path : {dir.path(), testfiles::writeFile(dir.filePath(QStringLiteral("a.jpg")), "not a picture"), QString()}) {
+        dialog.showPreview(large);
+        dialog.showPreview(path);
+        EXPECT_TRUE(dialog.preview()->pixmap().isNull()) << path.toStdString();
+    }
+}
+
+// Selecting a named pipe must not block the dialog: nothing ever writes to it. Should the
+// preview open it, a watchdog writes to the pipe after two seconds, so the test fails instead
+// of hanging.
+TEST(PictureDialogPreview, APipeIsNotOpened)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("roura.jpg")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    PictureDialog dialog(nullptr, QString());
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> unblocked{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        unblocked = true;
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    dialog.showPreview(QFile::decodeName(fifo));
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(unblocked) << "the preview blocked on a named pipe";
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
 }
 
 } // namespace
