@@ -58,34 +58,49 @@ private:
 
 } // namespace
 
-QImage loadJpeg(const QString &path)
+namespace {
+
+// Reads a picture file as JPEG only; a null image when it cannot.
+QImage readJpeg(const QString &file)
 {
-    QFile file(fcCestaKOtevreni(path));
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile device(file);
+    if (file.isEmpty() || !device.open(QIODevice::ReadOnly))
         return QImage();
-    QImageReader reader(&file, QByteArrayLiteral("jpeg"));
+    QImageReader reader(&device, QByteArrayLiteral("jpeg"));
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     return reader.read();
+}
+
+} // namespace
+
+QImage loadJpeg(const QString &path)
+{
+    return readJpeg(fcSouborObrazku(path));
 }
 
 RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
 {
     RenderResult result;
 
-    // Every picture file once, before anything is drawn; a path with "\" and the same path
-    // with "/" name one file.
-    QHash<QString, QImage> pictures;
+    // Every picture file once, before anything is drawn. The spellings of one file ("\" or
+    // "/", letter case, "." and "..") share its image, and the PDF writer stores an image it
+    // is given again only once.
+    QHash<QString, QImage> files;    // by the file's canonical path
+    QHash<QString, QImage> pictures; // by the path as the layout spells it
     for (const Page &page : pages) {
         for (const DrawItem &item : page.items) {
-            if (item.kind != DrawItem::Kind::Picture || pictures.contains(fcCestaKOtevreni(item.path)))
+            if (item.kind != DrawItem::Kind::Picture || pictures.contains(item.path))
                 continue;
-            const QImage image = loadJpeg(item.path);
-            if (image.isNull()) {
+            const QString file = fcSouborObrazku(item.path);
+            auto it = files.find(file);
+            if (it == files.end())
+                it = files.insert(file, readJpeg(file));
+            if (it->isNull()) {
                 result.failedPicture = item.path;
                 return result;
             }
-            pictures.insert(fcCestaKOtevreni(item.path), image);
+            pictures.insert(item.path, *it);
         }
     }
 
@@ -110,7 +125,7 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
             writer.newPage();
         for (const DrawItem &item : pages[p].items) {
             if (item.kind == DrawItem::Kind::Picture) {
-                const QImage &image = pictures[fcCestaKOtevreni(item.path)];
+                const QImage &image = pictures[item.path];
                 painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale,
                                          image.width() * kRenderScale, image.height() * kRenderScale),
                                   image);

@@ -419,7 +419,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
     const QString editorText = form->Memo1->text();
     form->setRandom(std::make_unique<DefaultRandom>(5));
 
-    enum Picture { Missing, Readable, Undecodable };
+    enum Picture { Missing, Readable, Undecodable, Fifo };
     struct Case {
         const char *name;
         Picture picture;
@@ -429,6 +429,8 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         {"picture readable", Readable, true},
         // Its size can be read, the picture itself cannot: the rich preview fails to load it.
         {"picture that cannot be decoded", Undecodable, false},
+        // Opening a FIFO would wait for a writer for ever; it counts as missing.
+        {"picture replaced by a FIFO", Fifo, false},
     };
     int stops = 0;
     for (const Case &c : cases) {
@@ -438,9 +440,16 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
             testfiles::writeJpeg(picture, 120, 90);
         else if (c.picture == Undecodable)
             writeUndecodablePicture(picture, 120, 90);
+        std::unique_ptr<testfiles::FifoWatchdog> fifo;
+        if (c.picture == Fifo) {
+            fifo = std::make_unique<testfiles::FifoWatchdog>(picture);
+            ASSERT_TRUE(fifo->created());
+        }
         if (c.untickTogether)
             form->CheckBox33->setChecked(false);
         pressSestava();
+        if (fifo)
+            EXPECT_FALSE(fifo->hadToUnblock());
 
         const bool complete = c.picture == Readable;
         stops += complete ? 0 : 1;
@@ -467,7 +476,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         EXPECT_EQ(form->Memo14->Lines().contains(QStringLiteral("*")), complete);
         // A picture whose size cannot be read writes nothing of its block; one that fails only in
         // the rich preview has its lines written already.
-        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture != Missing);
+        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture == Readable || c.picture == Undecodable);
         EXPECT_EQ(form->PageControl1->currentWidget(), complete ? form->TabSheet2 : form->TabSheet1);
         if (&c == &cases[0])
             EXPECT_NE(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -151,6 +152,32 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
         EXPECT_EQ(row[13], QLatin1String("96")) << images.out.toStdString();
     }
     EXPECT_EQ(objects.size(), 2) << images.out.toStdString();
+}
+
+TEST_F(PdfRendererTest, APictureFileIsStoredOnceWhateverItsSpelling)
+{
+    REQUIRE_TOOL("pdfimages");
+    // Three spellings of one file, as banks made on Windows and by hand write them.
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
+    addVariant(lines, 2, QStringLiteral("./obr/../obr/velký.jpg"), false);
+    addVariant(lines, 3, QStringLiteral("OBR\\VELKÝ.JPG"), false);
+    const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("pravopis.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+
+    // Six drawings: the big picture three times, the small one three times; one image each.
+    const ToolOutput images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_EQ(images.exitCode, 0) << images.out.toStdString();
+    const QList<QStringList> rows = tableRows(images.out);
+    ASSERT_EQ(rows.size(), 6) << images.out.toStdString();
+    QMap<QString, QSet<QString>> objectsBySize;
+    for (const QStringList &row : rows) {
+        ASSERT_GE(row.size(), 11) << images.out.toStdString();
+        objectsBySize[row[3] + QLatin1Char('x') + row[4]] << row[10];
+    }
+    EXPECT_EQ(objectsBySize.keys(), QStringList({QStringLiteral("100x60"), QStringLiteral("80x40")}));
+    for (const QSet<QString> &objects : objectsBySize)
+        EXPECT_EQ(objects.size(), 1) << images.out.toStdString();
 }
 
 TEST_F(PdfRendererTest, NoBoldFaceWithoutBoldLines)

@@ -6,6 +6,12 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 // Small fixtures for tests that need files on disk.
 namespace testfiles {
 
@@ -33,6 +39,35 @@ public:
 
 private:
     rlimit m_old{};
+};
+
+// A FIFO made where a picture is expected, watched over. Opening a FIFO for reading waits
+// for a writer, so a program that opens it hangs. After `patience` the watchdog plays the
+// writer whenever a reader waits (it opens the FIFO for writing and closes it at once, so the
+// reader sees an empty file) and records that it had to: a test asserts that it never had
+// to, and fails within seconds instead of hanging. The FIFO is removed when the object goes.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &path, std::chrono::milliseconds patience = std::chrono::seconds(2));
+    ~FifoWatchdog();
+    FifoWatchdog(const FifoWatchdog &) = delete;
+    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
+
+    // The FIFO was made.
+    bool created() const { return m_created; }
+    // A reader was still waiting for a writer when the patience ran out.
+    bool hadToUnblock() const { return m_unblocked.load() > 0; }
+
+private:
+    void watch(std::chrono::milliseconds patience);
+
+    QByteArray m_path;
+    bool m_created = false;
+    std::atomic<int> m_unblocked{0};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 } // namespace testfiles

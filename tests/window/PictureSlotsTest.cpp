@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMap>
 #include <QScrollBar>
@@ -266,6 +267,28 @@ TEST_F(PictureSlots, AFileThatIsNoReadableJpegCountsAsNotFound)
     }
 }
 
+TEST_F(PictureSlots, OnlyARegularFileIsOpenedAndAnythingElseCountsAsNotFound)
+{
+    form->Button5Click();
+    // A FIFO would block the window for ever when opened; its watchdog ends such a wait after
+    // two seconds and remembers that it had to.
+    testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/roura.jpg"));
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/slozka.jpg")));
+    for (const char *name : {"roura.jpg", "slozka.jpg"}) {
+        SCOPED_TRACE(name);
+        platform.messages.clear();
+        form->Otazka[form->Nr].obrE = QStringLiteral("stary.jpg");
+        platform.setNextFileName(folder() + QLatin1Char('/') + QLatin1String(name));
+        form->CheckBox18->setChecked(true);
+
+        EXPECT_EQ(platform.messages, QStringList{kNenalezen});
+        expectEmpty(*form, slotTable()[6]);
+        EXPECT_TRUE(form->Otazka[form->Nr].obrE.isEmpty());
+    }
+    EXPECT_FALSE(fifo.hadToUnblock());
+}
+
 TEST_F(PictureSlotMoments, TheSizeMessageComesBeforeTheSlotEmptiesAndTheNotFoundMessageAfter)
 {
     form->Button5Click();
@@ -460,6 +483,23 @@ TEST_F(PictureSlots, TheWalkDropsEveryMissingPictureWithOneMessageEach)
     form->Button7Click();
     form->Button7Click();
     EXPECT_EQ(platform.messages.size(), 2);
+}
+
+TEST_F(PictureSlots, TheWalkDropsPicturesThatAreNoRegularFiles)
+{
+    testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/obr/roura.jpg"));
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/obr/slozka.jpg")));
+    loadBank(writeBank(QStringLiteral("b.txt"),
+                       bank({QStringLiteral("První?"), QStringLiteral("@obr\\slozka.jpg"), QStringLiteral("----------"),
+                             QStringLiteral("Druhá?"), QStringLiteral("@obr\\roura.jpg"), QStringLiteral("----------")})));
+
+    EXPECT_FALSE(fifo.hadToUnblock());
+    EXPECT_EQ(platform.messages, QStringList({kNenalezen, kNenalezen}));
+    EXPECT_TRUE(form->Otazka[1].obrOtazka.isEmpty());
+    EXPECT_TRUE(form->Otazka[2].obrOtazka.isEmpty());
+    EXPECT_EQ(form->NrMax, 2);
+    expectEmpty(*form, slotTable()[0]);
 }
 
 TEST_F(PictureSlots, QuestionOneLosesAMissingPictureAtOnceAndATooLargeOneWhenStored)
