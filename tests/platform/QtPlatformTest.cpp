@@ -15,13 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
-
 namespace {
 
 TEST(QtPlatformFilter, DialogFiltersInQtForm)
@@ -96,31 +89,18 @@ TEST(PictureDialogPreview, ShowsTheSelectedPictureScaledToItsPane)
 }
 
 // Selecting a named pipe must not block the dialog: nothing ever writes to it. Should the
-// preview open it, a watchdog writes to the pipe after two seconds, so the test fails instead
-// of hanging.
+// preview open it, the watchdog releases it after two seconds, so the test fails instead of
+// hanging.
 TEST(PictureDialogPreview, APipeIsNotOpened)
 {
     QTemporaryDir dir;
-    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("roura.jpg")));
-    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const QString fifo = dir.filePath(QStringLiteral("roura.jpg"));
+    testfiles::FifoWatchdog watchdog(fifo);
+    ASSERT_TRUE(watchdog.created());
     PictureDialog dialog(nullptr, QString());
 
-    std::atomic<bool> done{false};
-    std::atomic<bool> unblocked{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 200 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done)
-            return;
-        unblocked = true;
-        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    });
-    dialog.showPreview(QFile::decodeName(fifo));
-    done = true;
-    watchdog.join();
-    EXPECT_FALSE(unblocked) << "the preview blocked on a named pipe";
+    dialog.showPreview(fifo);
+    EXPECT_FALSE(watchdog.hadToUnblock()) << "the preview blocked on a named pipe";
     EXPECT_TRUE(dialog.preview()->pixmap().isNull());
 }
 
