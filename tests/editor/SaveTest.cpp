@@ -70,8 +70,8 @@ QByteArray utf8Bank(const QStringList &lines)
 // all, and the reload reads the file just written.
 TEST_F(SaveBank, TextsSurviveLoadSaveAndReloadByteForByte)
 {
-    const QString nbsp(QChar(0x00A0));
-    const QString longText = QStringLiteral("délka ").repeated(6667).left(40000);
+    const QString &nbsp = testfiles::kNoBreakSpace;
+    const QString longText = testfiles::longText();
     const struct {
         const char *name;
         QByteArray bytes;

@@ -1,5 +1,6 @@
 // Texts put into the question editor's memos and edits come back as they were set: no
 // character is changed, none is cut off, and only line breaks become one blank each.
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -8,8 +9,8 @@ using EditorTexts = WindowTest;
 
 TEST_F(EditorTexts, ComeBackUnchangedExceptLineBreaks)
 {
-    const QString nbsp(QChar(0x00A0));
-    const QString longText = QStringLiteral("délka ").repeated(6667).left(40000);
+    const QString &nbsp = testfiles::kNoBreakSpace;
+    const QString longText = testfiles::longText();
     const struct {
         const char *name;
         QString set;
