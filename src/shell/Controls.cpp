@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <limits>
+
 TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
 
 void TPanel::setColor(const QColor &color)
@@ -31,6 +33,14 @@ QString fcBezZalomeni(const QString &text)
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
 
+QString TMemo::text() const
+{
+    // The document's own characters: toPlainText() would turn no-break spaces into blanks and
+    // line separators into line feeds. A line break that was set or typed is a paragraph
+    // separator here, or a line separator, and reads as one blank.
+    return fcBezZalomeni(document()->toRawText());
+}
+
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
     if (source->hasText())
@@ -39,7 +49,9 @@ void TMemo::insertFromMimeData(const QMimeData *source)
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+    // A bank may hold texts longer than a line edit takes by default; none is cut short.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString clean = fcBezZalomeni(text);
         if (clean != text) {
             const int position = cursorPosition();

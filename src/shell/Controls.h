@@ -28,20 +28,22 @@ protected:
 // one blank: no line break may reach a line of a bank file.
 QString fcBezZalomeni(const QString &text);
 
-// An editable memo of the question editor; its text is what the user typed. Text pasted or
-// dropped into it loses its line breaks.
+// An editable memo of the question editor. Its text is what was set or typed, character for
+// character (no-break spaces included), except that every line break in it reads as one
+// blank. Text pasted or dropped into it loses its line breaks.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget *parent = nullptr);
-    QString text() const { return toPlainText(); }
+    QString text() const;
     void setText(const QString &text) { setPlainText(text); }
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
 };
 
-// A one-line edit whose pasted or dropped text loses its line breaks.
+// A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,
+// become one blank each.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -39,6 +39,11 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+QString longText()
+{
+    return QStringLiteral("délka ").repeated(6667).left(40000);
+}
+
 QString writeJpeg(const QString &path, int width, int height)
 {
     const QFileInfo info(path);

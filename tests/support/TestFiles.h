@@ -24,6 +24,13 @@ QString writeCp1250Lines(const QString &path, const QStringList &lines);
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 
+// The no-break space (byte A0 in Windows-1250) that Czech texts put after one-letter words.
+inline const QString kNoBreakSpace = QString(QChar(0x00A0));
+
+// A text of 40,000 characters, Czech letters and blanks but none at either end: longer than
+// a line edit takes by default.
+QString longText();
+
 // Writes a JPEG picture of the given size; returns the absolute path.
 QString writeJpeg(const QString &path, int width, int height);
 
