@@ -37,6 +37,19 @@ const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
     return d;
 }
 
+// The text of a paragraph without its pictures. A picture stands in the document as an object
+// replacement character; the same character typed or pasted is text like any other and stays.
+QString textWithoutPictures(const QTextBlock &block)
+{
+    QString text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid() && !fragment.charFormat().isImageFormat())
+            text += fragment.text();
+    }
+    return text;
+}
+
 } // namespace
 
 RVStyle::RVStyle() : m_fontName(QStringLiteral("Courier New"))
@@ -210,10 +223,8 @@ QStringList RichView::Lines() const
 {
     QStringList lines;
     for (QTextBlock b = currentDocument()->begin(); b.isValid(); b = b.next()) {
-        QString text = b.text();
-        text.replace(QChar::ObjectReplacementCharacter, QString());
         // A line break inside a paragraph also ends a line of the file.
-        lines << text.split(QChar::LineSeparator);
+        lines << textWithoutPictures(b).split(QChar::LineSeparator);
     }
     return lines;
 }
@@ -260,7 +271,5 @@ QList<RichRun> RichView::ParagraphRuns(int paragraph) const
 
 QString RichView::ParagraphText(int paragraph) const
 {
-    QString text = currentDocument()->findBlockByNumber(paragraph).text();
-    text.remove(QChar::ObjectReplacementCharacter);
-    return text;
+    return textWithoutPictures(currentDocument()->findBlockByNumber(paragraph));
 }
