@@ -103,6 +103,9 @@ void RichView::startBuild()
     delete m_build;
     m_build = new QTextDocument(this);
     m_build->setDocumentMargin(4);
+    // What the program puts in is no step of the user's to undo: the document keeps an undo
+    // history only from the moment it is shown (Format).
+    m_build->setUndoRedoEnabled(false);
     m_cursor = QTextCursor(m_build);
 }
 
@@ -187,6 +190,7 @@ void RichView::Format()
         QTextDocument *built = m_build;
         m_build = nullptr;
         applyStyleFonts(built);
+        built->setUndoRedoEnabled(true);
         // The view deletes a document it owns when it gets a new one; a document of ours that it
         // let go of is deleted here.
         const QPointer<QTextDocument> old = document();
@@ -196,6 +200,8 @@ void RichView::Format()
         m_cursor = QTextCursor(built);
     } else {
         applyStyleFonts(document());
+        // Additions to the shown document are no more the user's to undo than a new document.
+        document()->clearUndoRedoStacks();
     }
     // The view's own cursor went along with the additions; a freshly laid out document is read
     // from its beginning.

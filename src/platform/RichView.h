@@ -62,6 +62,7 @@ public:
     // Appends a picture to the current paragraph, aligned on the baseline.
     void AddPicture(const QImage &image);
     // Lays the document out after a batch of additions (and re-applies the style sheet's font).
+    // The undo history starts afresh here: what the program put in is not the user's to undo.
     void Format();
     void ScrollToTop();
 

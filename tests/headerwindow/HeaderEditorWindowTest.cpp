@@ -509,6 +509,56 @@ TEST_F(HeaderEditor, HlavickaThatCannotCopyShowsNothingAndChangesNothing)
               QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_jaro.txt")}));
 }
 
+TEST_F(HeaderEditor, UndoNeverReachesBackPastALoadTheSampleOrAClear)
+{
+    showHeaderEditor();
+    const QStringList loadedLines = {QStringLiteral("Střední škola"), QStringLiteral("Brno")};
+    const QString loaded = writeHeader(QStringLiteral("Hlavicka_zima.txt"), loadedLines);
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        QStringList lines; // what the page holds before the typing and after the undos
+    } cases[] = {
+        {"a loaded header", [&] { loadHeader(loaded); }, loadedLines},
+        {"the sample", [&] { form->Button15Click(); }, sampleHeader()},
+        {"a cleared page", [&] {
+             typeAtEnd(QStringLiteral("stary text"));
+             form->Button16Click();
+         },
+         QStringList{QString()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Button16Click();
+        c.fill();
+        RichView *editor = form->RichViewEdit3;
+        ASSERT_EQ(editor->Lines(), c.lines);
+        // Nothing to undo yet.
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->Lines(), c.lines);
+        // Typing on at the end of the last line and on a new line, then undoing all of it and
+        // more: the typing goes, what was put there stays.
+        typeAtEnd(QStringLiteral(" konec\nnovy radek"));
+        QStringList typed = c.lines;
+        typed.last() += QStringLiteral(" konec");
+        typed << QStringLiteral("novy radek");
+        EXPECT_EQ(editor->Lines(), typed);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->Lines(), c.lines);
+    }
+
+    // So a loaded header that is typed into, undone and saved over its file stays as it was.
+    loadHeader(loaded);
+    typeAtEnd(QStringLiteral(" dopsano"));
+    QTest::keyClick(form->RichViewEdit3, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->RichViewEdit3, Qt::Key_Z, Qt::ControlModifier);
+    form->CheckBox31->setChecked(true);
+    form->Button17Click();
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    EXPECT_EQ(testfiles::readFile(loaded), fileBytes(loadedLines));
+}
+
 TEST_F(HeaderEditor, WhatThePageShowsIsWhatIsSavedLineForLine)
 {
     showHeaderEditor();
