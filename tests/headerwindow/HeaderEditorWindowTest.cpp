@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -557,6 +558,39 @@ TEST_F(HeaderEditor, UndoNeverReachesBackPastALoadTheSampleOrAClear)
     form->Button17Click();
     EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
     EXPECT_EQ(testfiles::readFile(loaded), fileBytes(loadedLines));
+}
+
+TEST_F(HeaderEditor, TextTypedOnThePageIsInTheStyleSheetFontFromTheStart)
+{
+    showHeaderEditor();
+    const QString loaded = writeHeader(QStringLiteral("Hlavicka_zima.txt"), {QStringLiteral("Brno")});
+    const QTextCharFormat plain = form->RVStyle1.format(0);
+    const struct {
+        const char *name;
+        std::function<void()> fill; // empty: the page as the window opens
+    } cases[] = {
+        {"the fresh page", {}},
+        {"after Vyčistit list", [&] { form->Button16Click(); }},
+        {"after Vzorová hlavička", [&] { form->Button15Click(); }},
+        {"after Načíst hlavičku", [&] { loadHeader(loaded); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fill)
+            c.fill();
+        typeAtEnd(QStringLiteral("\nnapsano"));
+        RichView *editor = form->RichViewEdit3;
+        QTextDocument *doc = editor->document();
+        const QTextBlock typed = doc->lastBlock();
+        ASSERT_EQ(typed.text(), QStringLiteral("napsano"));
+        // The font the typed text carries, completed by the page's default font ...
+        const QFont font = typed.begin().fragment().charFormat().font().resolve(doc->defaultFont());
+        EXPECT_EQ(font.family(), form->appFont);
+        EXPECT_EQ(font.pointSizeF(), plain.fontPointSize());
+        EXPECT_FALSE(font.bold());
+        // ... and the font that is found for it on this machine.
+        EXPECT_EQ(QFontInfo(font).family(), form->appFont);
+    }
 }
 
 TEST_F(HeaderEditor, WhatThePageShowsIsWhatIsSavedLineForLine)
