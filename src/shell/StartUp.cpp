@@ -158,6 +158,9 @@ void TForm1::FormCreate()
 
     // 20. appFont for the rich-text styles and the editor's edits and memos.
     RVStyle1.setFontName(appFont);
+    // The header editor's page can be typed on before any of its buttons has filled it: it
+    // takes the style sheet's font now, as every filling gives it.
+    RichViewEdit3->Format();
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, Edit4, Memo1, Memo2, Memo3, Memo4,
                                                        Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11}) {
         QFont f = w->font();

@@ -77,6 +77,31 @@ TEST(RichView, RunsGoIntoParagraphsAsAddedWithTheirStyles)
     EXPECT_EQ(view.ParagraphText(0), QStringLiteral("znovu"));
 }
 
+TEST(RichView, LinesKeepEveryCharacterButPictures)
+{
+    RVStyle style;
+    RichView view(style);
+    // A literal object replacement character is text like any other; only a real picture
+    // stands outside the text. A line separator ends a line, a paragraph separator a paragraph.
+    view.AddNL(QStringLiteral("a\u00A0b\uFFFC"), 0);
+    view.Add(QStringLiteral("\u2028c\u2029d"), 3);
+    view.AddNL(QStringLiteral("  "), 0);
+    view.AddPicture(QImage(4, 3, QImage::Format_RGB32));
+    view.Add(QStringLiteral("\uFFFC"), 0);
+    view.Format();
+
+    EXPECT_EQ(view.Lines(), QStringList({QStringLiteral("a\u00A0b\uFFFC"), QStringLiteral("c"), QStringLiteral("d"),
+                                         QStringLiteral("  \uFFFC")}));
+    EXPECT_EQ(view.LineCount(), 4);
+    ASSERT_EQ(view.ParagraphCount(), 3);
+    EXPECT_EQ(view.ParagraphText(0), QStringLiteral("a\u00A0b\uFFFC\u2028c"));
+    EXPECT_EQ(view.ParagraphText(2), QStringLiteral("  \uFFFC"));
+    const QList<RichRun> runs = view.ParagraphRuns(2);
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_TRUE(runs[1].picture);
+    EXPECT_EQ(runs[2].text, QStringLiteral("\uFFFC"));
+}
+
 TEST(RichView, PlainTextLoadAndSave)
 {
     RVStyle style;
