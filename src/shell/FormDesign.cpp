@@ -330,10 +330,11 @@ void TForm1::buildEditorTab()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // Top strip.
+    // Top strip. It keeps to the top of the page also while the header panel and the button
+    // bar under it are hidden (no bank open) and nothing else takes the page's height.
     Panel12 = panel(TabSheet5, "Panel12", 0, 0, 729, 58);
     Panel12->setFixedHeight(58);
-    layout->addWidget(Panel12);
+    layout->addWidget(Panel12, 0, Qt::AlignTop);
     Button4 = button(Panel12, "Button4", QStringLiteral("Načíst test"), 10, 7, 100, 43, 7);
     Button5 = button(Panel12, "Button5", QStringLiteral("Založit test"), 115, 7, 100, 43, 12);
     CheckBox4 = check(Panel12, "CheckBox4", QStringLiteral("Přiřadit otázkám pořadové číslo"), 222, 20, 190, 17);
