@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,4 +27,9 @@ inline void PrintTo(const QSize &size, std::ostream *os)
 inline void PrintTo(const QRect &rect, std::ostream *os)
 {
     *os << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
+}
+
+inline void PrintTo(const QColor &colour, std::ostream *os)
+{
+    *os << (colour.isValid() ? colour.name(QColor::HexArgb).toStdString() : std::string("invalid colour"));
 }
