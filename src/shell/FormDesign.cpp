@@ -406,7 +406,7 @@ void TForm1::buildEditorTab()
     Memo1 = place(new TMemo(body), "Memo1", 5, 66, 678, 88);
 
     const QString limitText = QStringLiteral(" obrázek formátu JPG (resp. JPEG) o maximální velikosti");
-    CheckBox8 = check(body, "CheckBox8", QStringLiteral("Přidat k otázce") + limitText, 5, 158, 560, 17);
+    CheckBox8 = check(body, "CheckBox8", QStringLiteral("Přidat k otázce") + limitText, 5, 158, 430, 17);
     Panel21 = panel(body, "Panel21", 5, 180, 652, 452, QFrame::Panel, QFrame::Sunken);
     Image6 = place(new QLabel(Panel21), "Image6", 1, 1, 600, 450);
 
@@ -414,7 +414,7 @@ void TForm1::buildEditorTab()
     Panel22 = panel(body, "Panel22", 5, 180, 678, 131);
     label(Panel22, "", QStringLiteral("Zadání případné odpovědi"), 0, 0, 400, 16);
     Memo2 = place(new TMemo(Panel22), "Memo2", 0, 16, 678, 88);
-    CheckBox9 = check(Panel22, "CheckBox9", QStringLiteral("Přidat k odpovědi") + limitText, 0, 109, 560, 17);
+    CheckBox9 = check(Panel22, "CheckBox9", QStringLiteral("Přidat k odpovědi") + limitText, 0, 109, 430, 17);
     Panel23 = panel(Panel22, "Panel23", 0, 131, 652, 452, QFrame::Panel, QFrame::Sunken);
     Image7 = place(new QLabel(Panel23), "Image7", 1, 1, 600, 450);
 
@@ -462,7 +462,7 @@ void TForm1::buildEditorTab()
         label(*a.strip, "", letter, 0, 24, 19, 16, true, Qt::AlignCenter);
         *a.memo = place(new TMemo(p), a.memoName, 24, memoTop, 654, 88);
         *a.slot = check(p, a.slotName, QStringLiteral("Přidat k odpovědi ") + letter + QStringLiteral(")") + limitText,
-                        19, base - 22, 560, 17);
+                        19, base - 22, 440, 17);
         *a.picturePanel = panel(p, a.picturePanelName, 0, base, 652, 452, QFrame::Panel, QFrame::Sunken);
         *a.image = place(new QLabel(*a.picturePanel), a.imageName, 1, 1, 600, 450);
         top += base;
