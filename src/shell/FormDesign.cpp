@@ -21,10 +21,10 @@ W *place(W *widget, const char *name, int x, int y, int w, int h)
     return widget;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
-                    int icon = -1)
+TBitBtn *button(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
+                int icon = -1)
 {
-    auto *b = place(new QPushButton(caption, parent), name, x, y, w, h);
+    auto *b = place(new TBitBtn(caption, parent), name, x, y, w, h);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -284,11 +284,16 @@ void TForm1::buildPreviewTabs()
     Panel57 = panel(TabSheet2, "Panel57", 0, 0, 729, 60);
     Panel57->setFixedHeight(60);
     layout->addWidget(Panel57);
+    // The printer icons sit 5 px from the buttons' left edges. "a současně" and the two long
+    // check boxes are as wide as their captions need in the window's font, with a few pixels
+    // to spare; "PDF odpovědi" moves along to keep clear of "a současně".
     Button18 = button(Panel57, "Button18", QStringLiteral("PDF otázky"), 10, 9, 120, 43, 13);
-    CheckBox33 = check(Panel57, "CheckBox33", QStringLiteral("a současně"), 135, 21, 75, 17, true);
-    Button19 = button(Panel57, "Button19", QStringLiteral("PDF odpovědi"), 210, 9, 120, 43, 13);
-    CheckBox32 = check(Panel57, "CheckBox32", QStringLiteral("PDF soubory připravit pro oboustranný tisk"), 340, 13, 250, 17, true);
-    CheckBox34 = check(Panel57, "CheckBox34", QStringLiteral("Automaticky otevřít vygenerované PDF soubory"), 340, 31, 250, 17, true);
+    Button18->setMargin(5);
+    CheckBox33 = check(Panel57, "CheckBox33", QStringLiteral("a současně"), 135, 21, 80, 17, true);
+    Button19 = button(Panel57, "Button19", QStringLiteral("PDF odpovědi"), 215, 9, 120, 43, 13);
+    Button19->setMargin(5);
+    CheckBox32 = check(Panel57, "CheckBox32", QStringLiteral("PDF soubory připravit pro oboustranný tisk"), 340, 13, 255, 17, true);
+    CheckBox34 = check(Panel57, "CheckBox34", QStringLiteral("Automaticky otevřít vygenerované PDF soubory"), 340, 31, 255, 17, true);
     Panel68 = panel(Panel57, "Panel68", 600, 10, 120, 24, QFrame::Panel, QFrame::Sunken);
     Panel68->setColor(kLightGrey);
     CheckBox28 = check(Panel68, "CheckBox28", QStringLiteral("Nedělit text otázek"), 5, 3, 112, 17, true);
