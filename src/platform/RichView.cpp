@@ -3,6 +3,8 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,6 +22,7 @@ struct StyleDefinition {
     bool bold;
     QColor text;       // invalid: the default text colour
     QColor background; // invalid: none
+    bool greyText = false; // the desktop's grey text colour instead of `text`
 };
 
 const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
@@ -27,7 +30,7 @@ const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
     static const std::array<StyleDefinition, RVStyle::kStyleCount> d = {{
         {10, false, QColor(), QColor()},
         {10, true, QColor(), QColor(255, 255, 0)},
-        {8, false, QColor(128, 128, 128), QColor()},
+        {8, false, QColor(), QColor(), true},
         {10, true, QColor(), QColor()},
         {10, true, QColor(), QColor()},
         {10, false, QColor(), QColor(224, 224, 224)},
@@ -48,6 +51,12 @@ QString textWithoutPictures(const QTextBlock &block)
             text += fragment.text();
     }
     return text;
+}
+
+// The desktop's colour of grey (inactive) text: the text colour of a disabled control.
+QColor greyTextColour()
+{
+    return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
 }
 
 } // namespace
@@ -71,7 +80,9 @@ void RVStyle::rebuild()
         f.setFontFamilies({m_fontName});
         f.setFontPointSize(d.pointSize);
         f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
-        if (d.text.isValid())
+        if (d.greyText)
+            f.setForeground(greyTextColour());
+        else if (d.text.isValid())
             f.setForeground(d.text);
         if (d.background.isValid())
             f.setBackground(d.background);

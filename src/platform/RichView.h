@@ -13,6 +13,8 @@
 // The style sheet of the rich-text views: eight numbered text styles, all in one font family.
 //   0 plain 10 pt; 1 bold on yellow; 2 grey 8 pt; 3 bold; 4 bold; 5 on light grey;
 //   6 on pale yellow; 7 white on red.
+// The grey of style 2 is the application palette's disabled-text colour when the style sheet
+// is built (at construction and with every change of the font family).
 class RVStyle {
 public:
     static constexpr int kStyleCount = 8;

@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <limits>
 
@@ -20,6 +22,35 @@ void TPanel::resizeEvent(QResizeEvent *event)
     QFrame::resizeEvent(event);
     if (onResize)
         onResize();
+}
+
+TBitBtn::TBitBtn(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+
+void TBitBtn::setMargin(int margin)
+{
+    m_margin = margin;
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent *event)
+{
+    if (m_margin < 0) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    constexpr int kSpacing = 4; // between the icon and the caption
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QSize glyph = iconSize();
+    const QRect glyphRect(m_margin, (height() - glyph.height()) / 2, glyph.width(), glyph.height());
+    if (!icon().isNull())
+        painter.drawPixmap(glyphRect, icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    const QRect caption(glyphRect.right() + 1 + kSpacing, 0, width() - glyphRect.right() - 1 - kSpacing, height());
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
 }
 
 QString fcBezZalomeni(const QString &text)

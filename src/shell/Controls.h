@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -22,6 +23,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+};
+
+// A push button whose icon sits at its left edge, `margin` pixels from it, with the caption
+// 4 pixels after the icon. A negative margin keeps the usual look: icon and caption centred
+// together.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(const QString &text, QWidget *parent = nullptr);
+    void setMargin(int margin);
+    int margin() const { return m_margin; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_margin = -1;
 };
 
 // The text with every line break (CR LF, CR, LF, line and paragraph separators) turned into

@@ -8,8 +8,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QPalette>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -315,6 +319,35 @@ TEST_F(SestavaWindow, RichPreviewsCarryHeaderStylesAndSpaceBetweenVariants)
     ASSERT_GT(end, 0);
     EXPECT_EQ(rich[end + 1], QString());
     EXPECT_TRUE(rich[end + 2].startsWith(QStringLiteral("2:ID testu: [2.11g20240305140709, 2.3, "))) << rich[end + 2].toStdString();
+}
+
+// The two small lines that open every variant are drawn in the desktop's grey text colour in
+// both previews; the lines around them keep the default text colour.
+TEST_F(SestavaWindow, IdentificationAndAuthorLinesAreInTheGreyOfDisabledText)
+{
+    pressTest(writeCategoryBank(QStringLiteral("sedy.txt"), 2, 2, 0, 0));
+    form->TrackBar6->setValue(2);
+    pressSestava();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+
+    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    for (RichView *view : {form->RichViewEdit1, form->RichViewEdit2}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        int greyLines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const bool small = block.text().startsWith(QStringLiteral("ID testu: ")) ||
+                               block.text().startsWith(QStringLiteral("Autor: "));
+            greyLines += small ? 1 : 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (small)
+                    EXPECT_EQ(format.foreground().color(), grey) << block.text().toStdString();
+                else
+                    EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << block.text().toStdString();
+            }
+        }
+        EXPECT_EQ(greyLines, 4); // two variants
+    }
 }
 
 // --- Header check ------------------------------------------------------------------------------

@@ -76,6 +76,7 @@ struct Slot {
     const char *image;
     const char *holder; // nullptr for the question's slot
     int base;
+    QRect boxPlace; // the box in the holding panel, or in the editor body for the question's slot
     QString Globals::*path;
     QString TOtazka::*field;
     std::vector<const char *> moved; // the panels that move down when the slot shows a picture
@@ -84,25 +85,25 @@ struct Slot {
 const std::vector<Slot> &slotTable()
 {
     static const std::vector<Slot> table = {
-        {"CheckBox8", "Panel21", "Image6", nullptr, 0, &Globals::obrJmenoOtazka, &TOtazka::obrOtazka,
+        {"CheckBox8", "Panel21", "Image6", nullptr, 0, QRect(5, 158, 430, 17), &Globals::obrJmenoOtazka, &TOtazka::obrOtazka,
          {"Panel22", "Panel24", "Panel26", "Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox9", "Panel23", "Image7", "Panel22", 131, &Globals::obrJmenoOTOdpoved, &TOtazka::obrOdpoved, {}},
-        {"CheckBox10", "Panel25", "Image8", "Panel24", 131, &Globals::obrJmenoOdpovedA, &TOtazka::obrA,
+        {"CheckBox9", "Panel23", "Image7", "Panel22", 131, QRect(0, 109, 430, 17), &Globals::obrJmenoOTOdpoved, &TOtazka::obrOdpoved, {}},
+        {"CheckBox10", "Panel25", "Image8", "Panel24", 131, QRect(19, 109, 440, 17), &Globals::obrJmenoOdpovedA, &TOtazka::obrA,
          {"Panel26", "Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox12", "Panel27", "Image9", "Panel26", 114, &Globals::obrJmenoOdpovedB, &TOtazka::obrB,
+        {"CheckBox12", "Panel27", "Image9", "Panel26", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedB, &TOtazka::obrB,
          {"Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox14", "Panel29", "Image10", "Panel28", 114, &Globals::obrJmenoOdpovedC, &TOtazka::obrC,
+        {"CheckBox14", "Panel29", "Image10", "Panel28", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedC, &TOtazka::obrC,
          {"Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox16", "Panel31", "Image11", "Panel30", 114, &Globals::obrJmenoOdpovedD, &TOtazka::obrD,
+        {"CheckBox16", "Panel31", "Image11", "Panel30", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedD, &TOtazka::obrD,
          {"Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox18", "Panel33", "Image12", "Panel32", 114, &Globals::obrJmenoOdpovedE, &TOtazka::obrE,
+        {"CheckBox18", "Panel33", "Image12", "Panel32", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedE, &TOtazka::obrE,
          {"Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox20", "Panel35", "Image13", "Panel34", 114, &Globals::obrJmenoOdpovedF, &TOtazka::obrF,
+        {"CheckBox20", "Panel35", "Image13", "Panel34", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedF, &TOtazka::obrF,
          {"Panel36", "Panel38", "Panel40"}},
-        {"CheckBox22", "Panel37", "Image14", "Panel36", 114, &Globals::obrJmenoOdpovedG, &TOtazka::obrG,
+        {"CheckBox22", "Panel37", "Image14", "Panel36", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedG, &TOtazka::obrG,
          {"Panel38", "Panel40"}},
-        {"CheckBox24", "Panel39", "Image15", "Panel38", 114, &Globals::obrJmenoOdpovedH, &TOtazka::obrH, {"Panel40"}},
-        {"CheckBox26", "Panel41", "Image16", "Panel40", 114, &Globals::obrJmenoOdpovedI, &TOtazka::obrI, {}},
+        {"CheckBox24", "Panel39", "Image15", "Panel38", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedH, &TOtazka::obrH, {"Panel40"}},
+        {"CheckBox26", "Panel41", "Image16", "Panel40", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedI, &TOtazka::obrI, {}},
     };
     return table;
 }
@@ -122,6 +123,17 @@ void expectEmpty(TForm1 &form, const Slot &s)
     EXPECT_TRUE((form.*s.path).isEmpty());
 }
 
+
+TEST_F(PictureSlots, EveryBoxHasItsPlaceAndSize)
+{
+    form->Button5Click();
+    for (const Slot &s : slotTable()) {
+        SCOPED_TRACE(s.box);
+        auto *box = form->findChild<QCheckBox *>(QLatin1String(s.box));
+        EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(s.holder ? s.holder : "ScrollBox1Content"));
+        EXPECT_EQ(box->geometry(), s.boxPlace);
+    }
+}
 
 TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
 {
