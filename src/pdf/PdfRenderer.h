@@ -19,6 +19,11 @@ QString documentTitle();
 inline constexpr int kRenderDpi = 288;
 inline constexpr int kRenderScale = kRenderDpi / 96;
 
+// The height of a printed text line in canvas units, rounded up: the tallest of the 10 pt
+// regular and bold faces of the font family (ascent and descent), as the renderer draws them.
+// Page breaking keeps that much of every text line on the paper.
+int textHeight(const QString &fontFamily);
+
 // Loads a picture file as JPEG only, relative to the current directory, "\" taken as "/".
 // A null image when the file is missing or is not a readable JPEG.
 QImage loadJpeg(const QString &path);

@@ -96,6 +96,8 @@ class PdfWindow : public BasicWindowTest<SpyPlatform> {
 protected:
     QString inFolder(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
+    // Writes the bank lines as kBankFile and loads it with "Načíst test", which must succeed.
+    void loadBank(const QStringList &lines);
     // Writes the sample bank (three open and two closed questions, two pictures) as
     // kBankFile and loads it with "Načíst test".
     void loadSampleBank();
