@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pdf {
 
 QString documentTitle()
@@ -42,11 +45,14 @@ public:
         font.setHintingPreference(QFont::PreferNoHinting);
         m_keys.append(key);
         m_fonts.append(font);
-        m_ascents.append(QFontMetricsF(font, m_device).ascent());
+        const QFontMetricsF metrics(font, m_device);
+        m_ascents.append(metrics.ascent());
+        m_heights.append(metrics.ascent() + metrics.descent());
         return int(m_keys.size()) - 1;
     }
     const QFont &font(int i) const { return m_fonts[i]; }
     qreal ascent(int i) const { return m_ascents[i]; }
+    qreal height(int i) const { return m_heights[i]; }
 
 private:
     QString m_family;
@@ -54,9 +60,30 @@ private:
     QList<int> m_keys;
     QList<QFont> m_fonts;
     QList<qreal> m_ascents;
+    QList<qreal> m_heights;
 };
 
+// A PDF device like the one the pages are drawn on.
+void setUpWriter(QPdfWriter &writer)
+{
+    writer.setResolution(kRenderDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
+}
+
 } // namespace
+
+int textHeight(const QString &fontFamily)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer);
+    Fonts fonts(fontFamily, &writer);
+    const qreal tallest = std::max(fonts.height(fonts.index(10, false)), fonts.height(fonts.index(10, true)));
+    return int(std::ceil(tallest / kRenderScale));
+}
 
 namespace {
 
@@ -107,9 +134,7 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily)
     QBuffer buffer(&result.bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kRenderDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
+    setUpWriter(writer);
     writer.setTitle(documentTitle());
     writer.setCreator(QStringLiteral("Examoid2"));
 

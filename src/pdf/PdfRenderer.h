@@ -19,6 +19,11 @@ QString documentTitle();
 inline constexpr int kRenderDpi = 288;
 inline constexpr int kRenderScale = kRenderDpi / 96;
 
+// The height of a printed text line in canvas units, rounded up: the tallest of the 10 pt
+// regular and bold faces of the font family (ascent and descent), as the renderer draws them.
+// Page breaking keeps that much of every text line on the paper.
+int textHeight(const QString &fontFamily);
+
 // Loads a picture as JPEG only, from the file its path names (fcSouborObrazku: relative to
 // the current directory, "\" taken as "/", letter case as on Windows). A null image when the
 // path names no regular file or the file is not a readable JPEG.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace pdf;
 
 namespace {
@@ -72,7 +74,7 @@ protected:
     {
         const TextGrid grid = textGrid(a4Canvas(96));
         WorkLists lists;
-        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists) != BreakResult::Ok)
+        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists, kA4Paper) != BreakResult::Ok)
             return QString();
         const QList<Page> pages = layoutSheets(lines, lists.pageEnds, grid, sheet, doubleSided);
         if (pageCount)
@@ -255,6 +257,41 @@ TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
     EXPECT_TRUE(isWhite(447, 215));
     EXPECT_TRUE(isWhite(396, 185));
     EXPECT_TRUE(isWhite(396, 248));
+}
+
+// Page breaking keeps the height of a 10 pt line of the font on the paper: 16 units (15.1
+// rounded up). In the file, a 10 pt line on body row 75 (y = 1106 units) lies wholly on the
+// 842 pt page; one on row 76 (y = 1120) reaches below it, and a reader leaves it out.
+TEST_F(PdfRendererTest, TextHeightKeepsTheLastRowOnThePage)
+{
+    REQUIRE_TOOL("pdftotext");
+    EXPECT_EQ(textHeight(QStringLiteral("Liberation Mono")), 16);
+
+    Page page;
+    for (const auto &[text, y, bold] : {std::tuple{QStringLiteral("Předposlední"), 1106, true},
+                                        std::tuple{QStringLiteral("Poslední"), 1120, false}}) {
+        DrawItem item;
+        item.text = text;
+        item.x = 48;
+        item.y = y;
+        item.bold = bold;
+        page.items << item;
+    }
+    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
+    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(textfile::writeBytes(QStringLiteral("okraj.pdf"), result.bytes));
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                   QStringLiteral("UTF-8"), QStringLiteral("okraj.pdf"),
+                                                                   QStringLiteral("-")});
+    ASSERT_EQ(boxes.exitCode, 0);
+    const QRegularExpressionMatch row75 =
+        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Předposlední</word>"))
+            .match(boxes.out);
+    ASSERT_TRUE(row75.hasMatch()) << boxes.out.toStdString();
+    EXPECT_NEAR(row75.captured(1).toDouble(), 1106 * 0.75, 0.01);
+    EXPECT_LE(row75.captured(2).toDouble() - row75.captured(1).toDouble(), 16 * 0.75);
+    EXPECT_LE(row75.captured(2).toDouble(), 842.0);
+    EXPECT_FALSE(boxes.out.contains(QStringLiteral(">Poslední</word>"))) << boxes.out.toStdString();
 }
 
 TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)
