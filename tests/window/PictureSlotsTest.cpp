@@ -9,8 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QFontMetrics>
 #include <QMap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <vector>
 
@@ -131,7 +134,19 @@ TEST_F(PictureSlots, EveryBoxHasItsPlaceAndSize)
         SCOPED_TRACE(s.box);
         auto *box = form->findChild<QCheckBox *>(QLatin1String(s.box));
         EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(s.holder ? s.holder : "ScrollBox1Content"));
-        EXPECT_EQ(box->geometry(), s.boxPlace);
+        EXPECT_EQ(box->pos(), s.boxPlace.topLeft());
+        EXPECT_EQ(box->height(), s.boxPlace.height());
+        // The designed width, unless the caption with the size limit needs more in this font.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        EXPECT_TRUE(box->text().endsWith(QStringLiteral(" 650×450 px")));
+        EXPECT_LE(needed, room.width());
+        EXPECT_GE(box->width(), s.boxPlace.width());
+        if (box->width() > s.boxPlace.width())
+            EXPECT_EQ(box->width(), box->sizeHint().width());
     }
 }
 
