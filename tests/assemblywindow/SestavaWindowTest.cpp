@@ -8,8 +8,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QPalette>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -332,6 +336,35 @@ TEST_F(SestavaWindow, RichPreviewsCarryHeaderStylesAndSpaceBetweenVariants)
     EXPECT_FALSE(richAnswers.contains(QStringLiteral("4:PÍSEMNÁ ZKOUŠKA")));
 }
 
+// The two small lines that open every variant are drawn in the desktop's grey text colour in
+// both previews; the lines around them keep the default text colour.
+TEST_F(SestavaWindow, IdentificationAndAuthorLinesAreInTheGreyOfDisabledText)
+{
+    pressTest(writeCategoryBank(QStringLiteral("sedy.txt"), 2, 2, 0, 0));
+    form->TrackBar6->setValue(2);
+    pressSestava();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+
+    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    for (RichView *view : {form->RichViewEdit1, form->RichViewEdit2}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        int greyLines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const bool small = block.text().startsWith(QStringLiteral("ID testu: ")) ||
+                               block.text().startsWith(QStringLiteral("Autor: "));
+            greyLines += small ? 1 : 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (small)
+                    EXPECT_EQ(format.foreground().color(), grey) << block.text().toStdString();
+                else
+                    EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << block.text().toStdString();
+            }
+        }
+        EXPECT_EQ(greyLines, 4); // two variants
+    }
+}
+
 // --- Header check ------------------------------------------------------------------------------
 
 TEST_F(SestavaWindow, HeaderOfMoreThanThirtyLinesRefusesPdfUntilTheNextAssembly)
@@ -434,7 +467,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
     const QString editorText = form->Memo1->text();
     form->setRandom(std::make_unique<DefaultRandom>(5));
 
-    enum Picture { Missing, Readable, Undecodable };
+    enum Picture { Missing, Readable, Undecodable, Fifo };
     struct Case {
         const char *name;
         Picture picture;
@@ -444,6 +477,8 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         {"picture readable", Readable, true},
         // Its size can be read, the picture itself cannot: the rich preview fails to load it.
         {"picture that cannot be decoded", Undecodable, false},
+        // Opening a FIFO would wait for a writer for ever; it counts as missing.
+        {"picture replaced by a FIFO", Fifo, false},
     };
     int stops = 0;
     for (const Case &c : cases) {
@@ -453,9 +488,16 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
             testfiles::writeJpeg(picture, 120, 90);
         else if (c.picture == Undecodable)
             writeUndecodablePicture(picture, 120, 90);
+        std::unique_ptr<testfiles::FifoWatchdog> fifo;
+        if (c.picture == Fifo) {
+            fifo = std::make_unique<testfiles::FifoWatchdog>(picture);
+            ASSERT_TRUE(fifo->created());
+        }
         if (c.untickTogether)
             form->CheckBox33->setChecked(false);
         pressSestava();
+        if (fifo)
+            EXPECT_FALSE(fifo->hadToUnblock());
 
         const bool complete = c.picture == Readable;
         stops += complete ? 0 : 1;
@@ -482,7 +524,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         EXPECT_EQ(form->Memo14->Lines().contains(QStringLiteral("*")), complete);
         // A picture whose size cannot be read writes nothing of its block; one that fails only in
         // the rich preview has its lines written already.
-        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture != Missing);
+        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture == Readable || c.picture == Undecodable);
         EXPECT_EQ(form->PageControl1->currentWidget(), complete ? form->TabSheet2 : form->TabSheet1);
         if (&c == &cases[0])
             EXPECT_NE(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));

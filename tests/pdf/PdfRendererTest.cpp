@@ -11,10 +11,13 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace pdf;
 
@@ -66,7 +69,7 @@ protected:
     {
         const TextGrid grid = textGrid(a4Canvas(96));
         WorkLists lists;
-        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists) != BreakResult::Ok)
+        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists, kA4Paper) != BreakResult::Ok)
             return QString();
         const QList<Page> pages = layoutSheets(lines, lists.pageEnds, grid, sheet, doubleSided);
         if (pageCount)
@@ -113,6 +116,31 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
         EXPECT_EQ(row[13], QLatin1String("96")) << images.out.toStdString();
     }
     EXPECT_EQ(objects.size(), 2) << images.out.toStdString();
+}
+
+TEST_F(PdfRendererTest, APictureFileIsStoredOnceWhateverItsSpelling)
+{
+    // Three spellings of one file, as banks made on Windows and by hand write them.
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
+    addVariant(lines, 2, QStringLiteral("./obr/../obr/velký.jpg"), false);
+    addVariant(lines, 3, QStringLiteral("OBR\\VELKÝ.JPG"), false);
+    const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("pravopis.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+
+    // Six drawings: the big picture three times, the small one three times; one image each.
+    const ToolOutput images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_EQ(images.exitCode, 0) << images.out.toStdString();
+    const QList<QStringList> rows = tableRows(images.out);
+    ASSERT_EQ(rows.size(), 6) << images.out.toStdString();
+    QMap<QString, QSet<QString>> objectsBySize;
+    for (const QStringList &row : rows) {
+        ASSERT_GE(row.size(), 11) << images.out.toStdString();
+        objectsBySize[row[3] + QLatin1Char('x') + row[4]] << row[10];
+    }
+    EXPECT_EQ(objectsBySize.keys(), QStringList({QStringLiteral("100x60"), QStringLiteral("80x40")}));
+    for (const QSet<QString> &objects : objectsBySize)
+        EXPECT_EQ(objects.size(), 1) << images.out.toStdString();
 }
 
 TEST_F(PdfRendererTest, NoBoldFaceWithoutBoldLines)
@@ -180,6 +208,40 @@ TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
     EXPECT_TRUE(isWhite(447, 215));
     EXPECT_TRUE(isWhite(396, 185));
     EXPECT_TRUE(isWhite(396, 248));
+}
+
+// Page breaking keeps the height of a 10 pt line of the font on the paper: 16 units (15.1
+// rounded up). In the file, a 10 pt line on body row 75 (y = 1106 units) lies wholly on the
+// 842 pt page; one on row 76 (y = 1120) reaches below it, and a reader leaves it out.
+TEST_F(PdfRendererTest, TextHeightKeepsTheLastRowOnThePage)
+{
+    EXPECT_EQ(textHeight(QStringLiteral("Liberation Mono")), 16);
+
+    Page page;
+    for (const auto &[text, y, bold] : {std::tuple{QStringLiteral("Předposlední"), 1106, true},
+                                        std::tuple{QStringLiteral("Poslední"), 1120, false}}) {
+        DrawItem item;
+        item.text = text;
+        item.x = 48;
+        item.y = y;
+        item.bold = bold;
+        page.items << item;
+    }
+    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
+    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(textfile::writeBytes(QStringLiteral("okraj.pdf"), result.bytes));
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                   QStringLiteral("UTF-8"), QStringLiteral("okraj.pdf"),
+                                                                   QStringLiteral("-")});
+    ASSERT_EQ(boxes.exitCode, 0);
+    const QRegularExpressionMatch row75 =
+        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Předposlední</word>"))
+            .match(boxes.out);
+    ASSERT_TRUE(row75.hasMatch()) << boxes.out.toStdString();
+    EXPECT_NEAR(row75.captured(1).toDouble(), 1106 * 0.75, 0.01);
+    EXPECT_LE(row75.captured(2).toDouble() - row75.captured(1).toDouble(), 16 * 0.75);
+    EXPECT_LE(row75.captured(2).toDouble(), 842.0);
+    EXPECT_FALSE(boxes.out.contains(QStringLiteral(">Poslední</word>"))) << boxes.out.toStdString();
 }
 
 TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)

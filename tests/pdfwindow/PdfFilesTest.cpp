@@ -2,7 +2,11 @@
 // them, double-sided padding, and what independent PDF readers find in them.
 #include "PdfWindowFixture.h"
 
+#include "pdf/SheetLayout.h"
+
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace pdfwindow {
@@ -112,6 +116,48 @@ TEST_F(PdfFiles, DoubleSidedPrintingPadsEveryVariant)
             EXPECT_EQ(text.contains(QStringLiteral("Strana 4 (VARIANTA testu č. 3)")), c.doubleSided);
         }
     }
+}
+
+// Two open questions with pictures 400 x 230 and 400 x 300 fill the first page of their variant
+// to the bottom. With "Nedělit text otázek" unticked, the row count would end the page on row
+// 76, y = 1120, where the "*" and the generator hash lie below the paper's edge and a reader
+// finds nothing of them. The page ends on the separator above instead, and the end of the
+// variant goes to the second page.
+TEST_F(PdfFiles, FullFirstPageKeepsItsLastLineOnThePaper)
+{
+    testfiles::writeJpeg(inFolder(QStringLiteral("obr/první.jpg")), 400, 230);
+    testfiles::writeJpeg(inFolder(QStringLiteral("obr/druhý.jpg")), 400, 300);
+    loadBank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+              QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+              QStringLiteral("Popište děj na prvním obrázku."), QStringLiteral("@obr/první.jpg"),
+              QStringLiteral(":Klíč 1"), QStringLiteral("----------"),
+              QStringLiteral("Popište děj na druhém obrázku."), QStringLiteral("@obr/druhý.jpg"),
+              QStringLiteral(":Klíč 2"), QStringLiteral("----------")});
+    form->TrackBar2->setValue(2);
+    assemble();
+    ASSERT_EQ(form->Memo13->Count(), 40);
+    form->CheckBox28->setChecked(false);
+    form->CheckBox33->setChecked(false);
+
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(workListsEmpty());
+    const QString file = inFolder(questionsPdfName(kStamp));
+    const QStringList pages = pdfText(file).split(QLatin1Char('\f'));
+    ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("<page>")).toStdString(); // the text ends with a page break
+    const QString first = pages[0].simplified();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Strana 1 (VARIANTA testu č. 1)"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("2\\. Popište děj na \\S+ obrázku\\. -{87}$"))))
+        << first.toStdString();
+    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Strana 2 (VARIANTA testu č. 1) * ") + pdf::generatorHashLine());
+
+    // A run that a missing picture stops leaves its page ends in the work list.
+    ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("obr/první.jpg"))));
+    form->Button18Click();
+    EXPECT_EQ(platform.messages, QStringList({QStringLiteral("Obrázek nebyl nalezen.")}));
+    EXPECT_EQ(form->Memo18->Lines(), QStringList({"75", "*76"}));
+    for (TLineMemo *m : {form->Memo12, form->Memo15, form->Memo16, form->Memo17})
+        EXPECT_EQ(m->Count(), 0) << m->objectName().toStdString();
 }
 
 // Both files of an assembly of three variants, through the readers.

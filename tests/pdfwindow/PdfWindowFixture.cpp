@@ -18,6 +18,11 @@ void PdfWindow::loadSampleBank()
         QStringLiteral("Kolik je 2 + 2?"), QStringLiteral("a) tři"), QStringLiteral("*b) čtyři"),
         QStringLiteral("----------"),
     };
+    loadBank(lines);
+}
+
+void PdfWindow::loadBank(const QStringList &lines)
+{
     platform.setNextFileName(testfiles::writeCp1250Lines(inFolder(kBankFile), lines));
     form->Button4Click();
     ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();

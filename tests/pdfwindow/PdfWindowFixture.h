@@ -92,6 +92,10 @@ class PdfWindow : public BasicWindowTest<SpyPlatform> {
 protected:
     QString inFolder(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
+    // Loads the bank file of that path with "Načíst test".
+    using BasicWindowTest<SpyPlatform>::loadBank;
+    // Writes the bank lines as kBankFile and loads it with "Načíst test", which must succeed.
+    void loadBank(const QStringList &lines);
     // Writes the sample bank (three open and two closed questions, two pictures) as
     // kBankFile and loads it with "Načíst test".
     void loadSampleBank();

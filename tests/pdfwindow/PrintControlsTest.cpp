@@ -2,7 +2,15 @@
 // through assemblies, the check-box handlers, PDF runs in progress and after them.
 #include "PdfWindowFixture.h"
 
+#include "shell/Pictures.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 
 namespace pdfwindow {
 namespace {
@@ -213,6 +221,95 @@ TEST_F(PrintControls, LongHeaderRefusesQuestionPdfUntilTheNextAssembly)
     QFile::remove(folder() + QStringLiteral("/Hlavicka.txt"));
     assemble();
     EXPECT_EQ(enabledPrintControls(), QStringList({B18, C33, B19, C32, C34, C28}));
+}
+
+// --- How the strip looks ----------------------------------------------------------------
+
+// Shows the window at its narrowest (the strip is then 729 px wide) on the preview tab.
+void showPrintStrip(TForm1 &form)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(755 - TForm1::kFrameWidth, 547 - TForm1::kFrameHeight);
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.Panel57->width(), 729);
+}
+
+// Every caption of the strip is readable in full: each check box's caption fits the room its
+// box leaves beside the tick, and no control lies over another or beyond the strip.
+TEST_F(PrintControls, EveryCaptionFitsItsBoxAndNoControlsOverlap)
+{
+    showPrintStrip(*form);
+    for (QCheckBox *box : {form->CheckBox33, form->CheckBox32, form->CheckBox34, form->CheckBox28}) {
+        SCOPED_TRACE(box->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QFontMetrics metrics(box->font());
+        EXPECT_LE(metrics.horizontalAdvance(box->text()), room.width());
+        EXPECT_LE(room.right(), box->rect().right());
+        EXPECT_LE(metrics.height(), box->height());
+    }
+
+    const QList<QWidget *> strip = {form->Button18, form->CheckBox33, form->Button19, form->CheckBox32,
+                                    form->CheckBox34, form->Panel68,    form->Panel69};
+    for (QWidget *control : strip) {
+        EXPECT_EQ(control->parentWidget(), form->Panel57) << control->objectName().toStdString();
+        EXPECT_TRUE(form->Panel57->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+    for (qsizetype i = 0; i < strip.size(); ++i)
+        for (qsizetype j = i + 1; j < strip.size(); ++j)
+            EXPECT_FALSE(strip[i]->geometry().intersects(strip[j]->geometry()))
+                << strip[i]->objectName().toStdString() << " and " << strip[j]->objectName().toStdString();
+    EXPECT_TRUE(form->Panel68->rect().contains(form->CheckBox28->geometry()));
+}
+
+// The columns of an image that hold a dark pixel between the rows top and bottom.
+QList<int> darkColumns(const QImage &image, int top, int bottom)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y <= bottom; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 128) {
+                columns << x;
+                break;
+            }
+        }
+    return columns;
+}
+
+// The two PDF buttons: the printer icon 5 px from the left edge, the caption after it, drawn
+// whole inside the button.
+TEST_F(PrintControls, ButtonsShowTheIconAtTheLeftAndTheWholeCaptionBesideIt)
+{
+    showPrintStrip(*form);
+    const QList<int> icon = darkColumns(fcIkona(13).toImage(), 0, 15);
+    ASSERT_FALSE(icon.isEmpty());
+    for (QPushButton *button : {form->Button18, form->Button19}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_EQ(button->size(), QSize(120, 43));
+        button->setEnabled(true);
+        const QImage look = button->grab().toImage();
+        // Inside the button's edge: a dark run of columns for the icon, a gap, then the caption.
+        QList<int> columns = darkColumns(look, 3, look.height() - 4);
+        columns.removeIf([&](int x) { return x < 2 || x > look.width() - 3; });
+        ASSERT_FALSE(columns.isEmpty());
+        qsizetype iconEnd = 0;
+        while (iconEnd + 1 < columns.size() && columns[iconEnd + 1] == columns[iconEnd] + 1)
+            ++iconEnd;
+        EXPECT_EQ(columns.first(), 5 + icon.first());
+        EXPECT_EQ(columns[iconEnd], 5 + icon.last());
+        ASSERT_LT(iconEnd + 1, columns.size());
+        const int captionLeft = columns[iconEnd + 1];
+        const int captionRight = columns.last();
+        EXPECT_GT(captionLeft, 5 + 16);
+        // A caption cut by the edge would run into it; the whole caption ends clear of it.
+        EXPECT_LT(captionRight, look.width() - 5);
+        EXPECT_LE(captionLeft + QFontMetrics(button->font()).horizontalAdvance(button->text()), look.width() - 5);
+    }
 }
 
 } // namespace
