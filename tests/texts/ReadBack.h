@@ -12,7 +12,7 @@
 // What the program's own reader and validator make of a bank's lines, for the fixed texts
 // that show the bank format by example.
 struct ReadBack {
-    QStringList messages; // the reader's and then the validator's, in order
+    QStringList messages;  // the reader's and then the validator's, in order
     bool complete = false; // the reader got to the end
     QStringList header;    // the bank's name, date and author
     QStringList kinds;     // every question's kind: "open" or "closed", " safety" when marked so
