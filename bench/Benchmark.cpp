@@ -1,9 +1,14 @@
 // Times the main operations through the real window on a bank of 999 questions:
-// loading it (reading, the editor walk and validation), saving it, an assembly of 50 variants
-// of 30 questions with shuffled answers and both previews, and both PDF files of that
-// assembly, without and with pictures; and what an assembly costs without shuffling and
-// when the draw has to find every question of a category.
+// reading and parsing its file, loading it (reading, the editor walk and validation), saving
+// it, an assembly of 50 variants of 30 questions with shuffled answers and both previews, and
+// both PDF files of that assembly, without and with pictures; what an assembly costs without
+// shuffling and when the draw has to find every question of a category; and the largest run,
+// 50 variants of all 999 questions with both PDF files. Each row also gives the peak memory
+// of the process while it ran.
 #include "shell/Main.h"
+
+#include "bank/BankReader.h"
+#include "platform/TextFile.h"
 
 #include "FakePlatform.h"
 #include "TestFiles.h"
@@ -15,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -52,66 +59,99 @@ double elapsedMs(QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-void assemblyAndPdfs(TForm1 &form, FakePlatform &platform, const char *label)
+// The process's peak resident memory starts again from what it holds now (Linux: writing 5
+// to clear_refs resets the high-water mark).
+void resetPeakMemory()
 {
-    form.TrackBar2->setValue(10);
-    form.TrackBar3->setValue(14);
-    form.TrackBar5->setValue(3);
-    form.TrackBar4->setValue(3);
-    form.TrackBar6->setValue(50);
-    form.CheckBox2->setChecked(true);
-    QElapsedTimer timer;
-    timer.start();
-    form.Button3Click();
-    std::printf("%-34s %8.1f ms  (%lld question-sheet lines, %lld answer-sheet lines)\n",
-                (QStringLiteral("Sestava 50 x 30 ") + QLatin1String(label)).toUtf8().constData(), elapsedMs(timer),
-                (long long)form.Memo13->Count(), (long long)form.Memo14->Count());
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
+// The peak resident memory since the last reset, in MB.
+double peakMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+// One row of the table: label, time, peak memory, and what was made.
+void row(const QString &label, double ms, const QString &notes)
+{
+    std::printf("%-40s %9.1f ms %7.0f MB  %s\n", label.toUtf8().constData(), ms, peakMemoryMb(),
+                notes.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Both PDF files of the current assembly ("PDF otázky" with "a současně"); the files are
+// removed afterwards.
+void bothPdfs(TForm1 &form, FakePlatform &platform, const QString &label)
+{
     form.CheckBox33->setChecked(true);
     form.CheckBox34->setChecked(false);
-    timer.restart();
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
     form.Button18Click();
     const double ms = elapsedMs(timer);
-    const QStringList pdfs = QDir(platform.executableDir).entryList({QStringLiteral("PDFTest_*.pdf")}, QDir::Files, QDir::Time);
-    std::printf("%-34s %8.1f ms", (QStringLiteral("Both PDF files ") + QLatin1String(label)).toUtf8().constData(), ms);
-    for (const QString &pdf : pdfs)
-        std::printf("  %s %.1f MB", pdf.endsWith(QStringLiteral("Otázky.pdf")) ? "questions" : "answers",
-                    QFileInfo(QDir(platform.executableDir).filePath(pdf)).size() / 1048576.0);
-    std::printf("\n");
-    for (const QString &pdf : pdfs)
-        QFile::remove(QDir(platform.executableDir).filePath(pdf));
+    const QDir folder(platform.executableDir);
+    QString notes;
+    for (const QString &pdf : folder.entryList({QStringLiteral("PDFTest_*.pdf")}, QDir::Files, QDir::Name)) {
+        notes += QStringLiteral("%1 %2 MB  ")
+                     .arg(pdf.endsWith(QStringLiteral("Otázky.pdf")) ? QStringLiteral("questions") : QStringLiteral("answers"))
+                     .arg(QFileInfo(folder.filePath(pdf)).size() / 1048576.0, 0, 'f', 1);
+        QFile::remove(folder.filePath(pdf));
+    }
+    row(QStringLiteral("Both PDF files ") + label, ms, notes);
     if (!platform.messages.isEmpty())
         std::printf("  messages: %s\n", platform.messages.join(QStringLiteral(" | ")).toUtf8().constData());
     platform.messages.clear();
 }
 
-// Two more assemblies that separate the costs of a run: the same 50 x 30 without answer
-// shuffling, and the draw's worst case, every closed safety-relevant question of the bank in
-// each of 50 variants (the draw takes questions by rejection).
-void assemblyCosts(TForm1 &form)
+// "Sestava" with the given counts per category (-1: every question of the category) and 50
+// variants.
+void sestava(TForm1 &form, const QString &label, int open, int closed, int openSafety, int closedSafety, bool shuffle)
 {
-    struct Run {
-        const char *label;
-        int open, closed, openSafety, closedSafety; // -1: all questions of the category
-        bool shuffle;
-    } runs[] = {
-        {"Sestava 50 x 30, no shuffling", 10, 14, 3, 3, false},
-        {"Sestava 50 x all closed safety", 0, 0, 0, -1, true},
-    };
-    for (const Run &r : runs) {
-        const auto set = [](QSlider *bar, int value) { bar->setValue(value < 0 ? bar->maximum() : value); };
-        set(form.TrackBar2, r.open);
-        set(form.TrackBar3, r.closed);
-        set(form.TrackBar5, r.openSafety);
-        set(form.TrackBar4, r.closedSafety);
-        form.TrackBar6->setValue(50);
-        form.CheckBox2->setChecked(r.shuffle);
-        QElapsedTimer timer;
-        timer.start();
-        form.Button3Click();
-        std::printf("%-34s %8.1f ms  (%s questions per variant, %lld question-sheet lines)\n", r.label, elapsedMs(timer),
-                    form.StaticText1->text().toUtf8().constData(), (long long)form.Memo13->Count());
+    const auto set = [](QSlider *bar, int value) { bar->setValue(value < 0 ? bar->maximum() : value); };
+    set(form.TrackBar2, open);
+    set(form.TrackBar3, closed);
+    set(form.TrackBar5, openSafety);
+    set(form.TrackBar4, closedSafety);
+    form.TrackBar6->setValue(50);
+    form.CheckBox2->setChecked(shuffle);
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    form.Button3Click();
+    row(label, elapsedMs(timer),
+        QStringLiteral("%1 questions per variant, %2 question-sheet lines, %3 answer-sheet lines")
+            .arg(form.StaticText1->text())
+            .arg(form.Memo13->Count())
+            .arg(form.Memo14->Count()));
+}
+
+// Reading the bank file and parsing it into records, as a load does before its editor walk.
+void readAndParse(TForm1 &form, const QString &bank)
+{
+    constexpr int kRuns = 20;
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    int questions = 0;
+    for (int k = 0; k < kRuns; ++k) {
+        QStringList lines;
+        textfile::readLines(bank, &lines);
+        questions = fcNactiBanku(lines, form.poleUZVariant).pocetOtazek;
     }
+    row(QStringLiteral("Read and parse (one of %1 runs)").arg(kRuns), elapsedMs(timer) / kRuns,
+        QStringLiteral("%1 questions, %2 KB").arg(questions).arg(QFileInfo(bank).size() / 1024));
 }
 
 } // namespace
@@ -121,6 +161,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // "--quick" leaves out the largest run (50 variants of all 999 questions, both PDF files).
+    const bool largest = !app.arguments().contains(QStringLiteral("--quick"));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     for (int k = 0; k < 5; ++k)
@@ -129,30 +171,41 @@ int main(int argc, char **argv)
     FakePlatform platform;
     platform.executableDir = dir.path();
     TForm1 form(platform);
+    std::printf("%-40s %12s %10s\n", "Run", "time", "peak");
 
     for (bool pictures : {false, true}) {
-        const char *label = pictures ? "(with pictures)" : "(no pictures)";
+        const QString label = pictures ? QStringLiteral("(with pictures)") : QStringLiteral("(no pictures)");
         const QString bank = testfiles::writeCp1250Lines(dir.filePath(pictures ? QStringLiteral("obrazky.txt")
                                                                                : QStringLiteral("banka.txt")),
                                                          bankLines(pictures));
-        QElapsedTimer timer;
+        if (!pictures)
+            readAndParse(form, bank);
+
         platform.setNextFileName(bank);
+        resetPeakMemory();
+        QElapsedTimer timer;
         timer.start();
         form.Button4Click();
-        std::printf("%-34s %8.1f ms  (%d questions)\n",
-                    (QStringLiteral("Load, walk, validate ") + QLatin1String(label)).toUtf8().constData(),
-                    elapsedMs(timer), form.NrMax);
+        row(QStringLiteral("Load, walk, validate ") + label, elapsedMs(timer), QStringLiteral("%1 questions").arg(form.NrMax));
 
         if (!pictures) {
             platform.setNextAnswer(true); // reload the saved bank
+            resetPeakMemory();
             timer.restart();
             form.Button9Click();
-            std::printf("%-34s %8.1f ms  (reload included, %d questions)\n", "Save 999 questions", elapsedMs(timer),
-                        form.NrMax);
+            row(QStringLiteral("Save 999 questions"), elapsedMs(timer),
+                QStringLiteral("reload included, %1 questions").arg(form.NrMax));
         }
-        assemblyAndPdfs(form, platform, label);
-        if (!pictures)
-            assemblyCosts(form);
+        sestava(form, QStringLiteral("Sestava 50 x 30 ") + label, 10, 14, 3, 3, true);
+        bothPdfs(form, platform, label);
+        if (!pictures) {
+            sestava(form, QStringLiteral("Sestava 50 x 30, no shuffling"), 10, 14, 3, 3, false);
+            sestava(form, QStringLiteral("Sestava 50 x all closed safety"), 0, 0, 0, -1, true);
+        }
+        if (largest && pictures) {
+            sestava(form, QStringLiteral("Sestava 50 x all 999 ") + label, -1, -1, -1, -1, true);
+            bothPdfs(form, platform, QStringLiteral("of 50 x all 999 ") + label);
+        }
     }
     return 0;
 }

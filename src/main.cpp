@@ -6,6 +6,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtPlatform::installCzechQtTranslation();
     QtPlatform platform;
     TForm1 Form1(platform);
     platform.setParentWindow(&Form1);

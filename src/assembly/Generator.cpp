@@ -22,7 +22,9 @@ public:
     void pridejText(const QString &text, int styl) override { m_view->Add(text, styl); }
     bool pridejObrazek(const QString &cesta, int, int) override
     {
-        const QString path = fcCestaKOtevreni(cesta);
+        const QString path = fcSouborObrazku(cesta);
+        if (path.isEmpty())
+            return false;
         auto it = m_pictures.find(path);
         if (it == m_pictures.end())
             it = m_pictures.insert(path, QImageReader(path).read());

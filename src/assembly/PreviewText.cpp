@@ -111,7 +111,10 @@ bool fcVelikostObrazku(const QString &cesta, QSize *velikost)
 {
     if (!fcTextZadan(cesta))
         return false;
-    QImageReader reader(fcCestaKOtevreni(cesta));
+    const QString soubor = fcSouborObrazku(cesta);
+    if (soubor.isEmpty())
+        return false;
+    QImageReader reader(soubor);
     QSize size = reader.size();
     if (!size.isValid()) {
         // A format that cannot tell its size from the header is read whole.

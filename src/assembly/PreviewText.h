@@ -57,17 +57,18 @@ public:
     // Rich preview: appends a run of the text in the text style to the current (last)
     // paragraph; in an empty document it opens the first paragraph.
     virtual void pridejText(const QString &text, int styl) = 0;
-    // Rich preview: loads the picture from its stored path (relative to the current
-    // directory, "\" read as "/") and appends it to the current paragraph, aligned on the
-    // baseline. Returns false, appending nothing, when the picture cannot be loaded.
+    // Rich preview: loads the picture from the file its stored path names (fcSouborObrazku)
+    // and appends it to the current paragraph, aligned on the baseline. Returns false,
+    // appending nothing, when the picture cannot be loaded.
     virtual bool pridejObrazek(const QString &cesta, int sirka, int vyska) = 0;
 };
 
 // Learns a picture's width and height in pixels; false when it cannot be read.
 using TVelikostObrazku = std::function<bool(const QString &cesta, QSize *velikost)>;
 
-// The picture's size from its file header, without decoding the picture ("\" read as "/",
-// relative to the current directory); false when the file is missing or not a readable picture.
+// The picture's size from its file header, without decoding the picture, from the file its
+// stored path names (fcSouborObrazku); false when the path names no regular file or the file
+// is not a readable picture.
 bool fcVelikostObrazku(const QString &cesta, QSize *velikost);
 
 // Both sheets of a run and what the picture blocks share.

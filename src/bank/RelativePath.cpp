@@ -1,6 +1,7 @@
 #include "bank/RelativePath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -10,6 +11,21 @@ QStringList fcCastiCesty(const QString &cesta)
 {
     const QString cista = QDir::cleanPath(QDir::current().absoluteFilePath(cesta));
     return cista.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The name of the entry of the folder that `jmeno` names: `jmeno` itself when it exists as
+// written, otherwise the first entry (in name order) whose name equals it without regard to
+// letter case. Empty when there is none.
+QString fcPolozkaSlozky(const QString &slozka, const QString &jmeno)
+{
+    if (QFileInfo::exists(slozka + QLatin1Char('/') + jmeno))
+        return jmeno;
+    const QStringList polozky =
+        QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &polozka : polozky)
+        if (polozka.compare(jmeno, Qt::CaseInsensitive) == 0)
+            return polozka;
+    return QString();
 }
 
 } // namespace
@@ -39,5 +55,38 @@ QString fcAbsToRel(const QString &mAbsPath, const QString &mBasePath)
 QString fcCestaKOtevreni(const QString &mUlozenaCesta)
 {
     QString cesta = mUlozenaCesta;
-    return cesta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    cesta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cesta.isEmpty() || QFileInfo::exists(cesta))
+        return cesta;
+
+    // Banks made on Windows name folders and files in whatever letter case, and Windows finds
+    // them all the same: each part of the path is looked up in the folder before it without
+    // regard to case. "." and ".." are not looked up; the system resolves them when the file
+    // is opened, as it does on Windows.
+    QStringList casti = cesta.split(QLatin1Char('/'));
+    QString slozka = cesta.startsWith(QLatin1Char('/')) ? QString() : QDir::currentPath();
+    for (QString &cast : casti) {
+        if (cast.isEmpty())
+            continue; // the root, or a doubled "/"
+        if (cast != QLatin1String(".") && cast != QLatin1String("..")) {
+            const QString nalezena = fcPolozkaSlozky(slozka.isEmpty() ? QStringLiteral("/") : slozka, cast);
+            if (nalezena.isEmpty())
+                return cesta; // nothing there in any case: the path stays as written
+            cast = nalezena;
+        }
+        slozka += QLatin1Char('/') + cast;
+    }
+    return casti.join(QLatin1Char('/'));
+}
+
+QString fcSouborObrazku(const QString &mUlozenaCesta)
+{
+    if (mUlozenaCesta.isEmpty())
+        return QString();
+    // Only a regular file is a picture: opening a FIFO would wait for a writer for ever, and a
+    // device or a folder is no picture either.
+    const QFileInfo soubor(fcCestaKOtevreni(mUlozenaCesta));
+    if (!soubor.isFile())
+        return QString();
+    return soubor.canonicalFilePath();
 }

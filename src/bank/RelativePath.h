@@ -13,5 +13,14 @@
 QString fcAbsToRel(const QString &mAbsPath, const QString &mBasePath);
 
 // A stored picture path in a form that opens here: banks written on Windows separate folders
-// with "\", which becomes "/". The stored path itself is left as it is.
+// with "\", which becomes "/". When that path names nothing, each of its parts is matched
+// without regard to letter case, as Windows matches them (an exact name wins; "." and ".."
+// stay as they are); when some part matches nothing the path comes back as written, with "/".
+// The stored path itself is left as it is.
 QString fcCestaKOtevreni(const QString &mUlozenaCesta);
+
+// The picture file a stored path names (found as fcCestaKOtevreni finds it), as its canonical
+// path, so that every spelling of one file gives the same text. Empty when the path names no
+// regular file: missing, a folder, a FIFO or a device. Every picture is opened through this,
+// so nothing that could block the window is ever opened as a picture.
+QString fcSouborObrazku(const QString &mUlozenaCesta);

@@ -8,13 +8,12 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QLocale>
 
 void TForm1::Button10Click()
 {
     procNullSekvence();
     const QString jmeno = QStringLiteral("Test_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
-    const QString datum = QLocale().toString(m_platform.currentTime().date(), QLocale::ShortFormat);
+    const QString datum = fcKratkeDatum(m_platform.currentTime().date());
     if (!textfile::writeLines(jmeno, fcRadkySablony(datum))) {
         m_platform.showMessage(QStringLiteral("Test nebyl založen, protože nelze zapisovat na disk."));
         return;

@@ -6,7 +6,6 @@
 
 #include "platform/FileNames.h"
 
-#include <QLocale>
 
 #include <climits>
 
@@ -145,7 +144,7 @@ void TForm1::Button13Click()
 void TForm1::Button5Click()
 {
     procNullSekvence();
-    Edit3->setText(QLocale().toString(m_platform.currentTime().date(), QLocale::ShortFormat));
+    Edit3->setText(fcKratkeDatum(m_platform.currentTime().date()));
     Button10->show();
     Panel13->show();
     procEditacniPocitadla();

@@ -141,9 +141,10 @@ void TForm1::procObrazek(int slot)
     obrNacti = false;
 
     // The size comes from the JPEG header, before anything is decoded, so an oversized picture
-    // is refused without being read; a file that is not a readable JPEG counts as not found.
-    const QString soubor = fcCestaKOtevreni(*s.path);
-    const QSize size = fcRozmeryJpeg(soubor);
+    // is refused without being read; a path that names no regular file, or a file that is not
+    // a readable JPEG, counts as not found.
+    const QString soubor = fcSouborObrazku(*s.path);
+    const QSize size = soubor.isEmpty() ? QSize() : fcRozmeryJpeg(soubor);
     if (!size.isValid()) {
         procObrazekNenalezen(slot);
         return;

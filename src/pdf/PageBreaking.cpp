@@ -95,6 +95,20 @@ bool parsePictureLine(const QString &line, PictureLine *picture)
     return true;
 }
 
+int pictureOffset(int height, int pdfFontY)
+{
+    const int band = extraPictureRows(height, pdfFontY) + 1;
+    return int(roundHalfEven(qint64(band) * pdfFontY, 2) - roundHalfEven(height, 2));
+}
+
+QString printedText(const QString &line, bool *bold)
+{
+    const bool marked = line.startsWith(QLatin1Char('+'));
+    if (bold)
+        *bold = marked;
+    return marked ? line.mid(1) : line;
+}
+
 bool isQuestionSeparator(const QString &line)
 {
     return line.startsWith(QLatin1String("----"));
@@ -103,6 +117,40 @@ bool isQuestionSeparator(const QString &line)
 bool isVariantEnd(const QString &line)
 {
     return line == QLatin1String("*");
+}
+
+PrintedRows::PrintedRows(const QStringList &lines, int pdfFontY, const Paper &paper)
+    : m_pdfFontY(pdfFontY), m_paper(paper)
+{
+    m_depth.reserve(size_t(lines.size()));
+    m_continues.reserve(size_t(lines.size()));
+    PictureLine picture;
+    for (const QString &line : lines) {
+        if (parsePictureLine(line, &picture)) {
+            // The picture hangs from the first row of its band; the page can only end on the
+            // band's last row, and then the question goes on on the next page.
+            const int extra = extraPictureRows(picture.height, pdfFontY);
+            m_depth.push_back(pictureOffset(picture.height, pdfFontY) + picture.height);
+            m_depth.insert(m_depth.end(), size_t(extra), 0);
+            m_continues.insert(m_continues.end(), size_t(extra) + 1, true);
+        } else {
+            const QString text = printedText(line);
+            m_depth.push_back(text.isEmpty() ? 0 : paper.textHeight);
+            m_continues.push_back(!isQuestionSeparator(text));
+        }
+    }
+}
+
+bool PrintedRows::fit(qint64 first, qint64 last, bool variantEnd) const
+{
+    const auto bottomOf = [this, first](qint64 row, int depth) {
+        return (row - first + kHeaderRows) * m_pdfFontY + depth;
+    };
+    for (qint64 row = first; row <= last && row < qint64(m_depth.size()); ++row)
+        if (bottomOf(row, m_depth[size_t(row)]) > m_paper.height)
+            return false;
+    const bool note = !variantEnd && last >= 0 && last < qint64(m_continues.size()) && m_continues[size_t(last)];
+    return !note || bottomOf(last + 1, m_paper.textHeight) <= m_paper.height;
 }
 
 QStringList markerList(const QStringList &lines, int pdfFontY, const Tick &tick)
@@ -172,7 +220,7 @@ bool keepsBreaksAfterPictures(PdfSheet sheet, bool tiskNedeleneOtazky)
 // along the list (they follow the preview lines, and a "~" lies on the row after its picture
 // band, which no later line can precede), so "the last candidate at or before row l" is found
 // by binary search instead of a scan of the whole list, with the same result.
-BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
+BreakResult findPageEnds(WorkLists &lists, const PrintedRows *onPaper, const Tick &tick)
 {
     lists.markers.clear();
     lists.printRowMarkers.clear();
@@ -201,6 +249,9 @@ BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
     auto firstAtOrAfter = [&](qint64 row) {
         return qsizetype(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
     };
+    auto endsVariant = [&](qint64 row) {
+        return std::binary_search(variantEndRows.begin(), variantEndRows.end(), row);
+    };
 
     qint64 k = 0; // the page end found
     qint64 l = 1; // the print row under consideration
@@ -208,6 +259,42 @@ BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
     qint64 r = 0; // rows between k and l
     const qint64 u = candidates.back().row; // the last end-of-variant line
     qint64 lastPageEnd = -1;                // the value of the last entry of pageEnds
+
+    auto appendPageEnd = [&](qint64 row) {
+        lists.pageEnds << QString::number(row);
+        lastPageEnd = row;
+    };
+
+    // Keeping pages on the paper. The count lets a page run past its last counted row: the
+    // document's first page counts one row more than the others, both moves at a page end add
+    // rows, cleaning adds the row after a page end when the next end lies there, and after a
+    // look-ahead that stays on the row it started from (two candidates on one row) the next page
+    // is counted from the row under consideration instead of its first row. Near the bottom a
+    // line, a picture or the continuation note can then lie below the paper's edge; such a page
+    // ends at the latest earlier candidate that keeps it on the paper.
+    //
+    // The first row of the page that the next entry ends.
+    auto pageStart = [&] { return lists.pageEnds.isEmpty() ? qint64(0) : lastPageEnd + 1; };
+    // The latest candidate before row `end` on which the page from row `first` ends on the
+    // paper; -1 when there is none.
+    auto latestOnPaper = [&](qint64 first, qint64 end) {
+        for (qsizetype j = firstAtOrAfter(end) - 1; j >= 0 && rows[size_t(j)] >= first; --j)
+            if (onPaper->fit(first, rows[size_t(j)], endsVariant(rows[size_t(j)])))
+                return rows[size_t(j)];
+        return qint64(-1);
+    };
+    // Every end-of-variant line ends a page; when that page would not fit on the paper, it ends
+    // earlier, as often as needed, and the end-of-variant line closes the last of them.
+    auto appendVariantEnd = [&](qint64 row) {
+        for (qint64 first = pageStart(); onPaper && !onPaper->fit(first, row, true); first = pageStart()) {
+            const qint64 end = latestOnPaper(first, row);
+            if (end < 0)
+                return false;
+            appendPageEnd(end);
+        }
+        appendPageEnd(row);
+        return true;
+    };
 
     do {
         if (tick)
@@ -244,28 +331,45 @@ BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
                 }
             }
 
-            lists.pageEnds << QString::number(k);
-            lastPageEnd = k;
+            // Kept on the paper, the next page is counted from the row after the page end.
+            if (onPaper && !onPaper->fit(pageStart(), k, endsVariant(k))) {
+                k = latestOnPaper(pageStart(), k);
+                if (k < 0)
+                    return BreakResult::Overflow;
+                r = l - k;
+            }
+
+            appendPageEnd(k);
             l -= r;
             k = 0;
             q = 0;
         }
-        if (std::binary_search(variantEndRows.begin(), variantEndRows.end(), l)) {
-            lists.pageEnds << QString::number(l);
-            lastPageEnd = l;
+        if (endsVariant(l)) {
+            if (!appendVariantEnd(l))
+                return BreakResult::Overflow;
             q = 0;
         }
         ++l;
         ++q;
     } while (l < u);
-    lists.pageEnds << lists.variantEnds.last();
+    if (!appendVariantEnd(u))
+        return BreakResult::Overflow;
 
-    // Cleaning. A page end directly followed by one a row further gives way to it.
+    // Cleaning. A page end directly followed by one a row further gives way to it; on the
+    // paper, only when the page with that row added still fits, and otherwise the row makes a
+    // page of its own.
     QStringList found = lists.pageEnds;
     lists.pageEnds.clear();
+    qint64 first = 0; // the first row of the page that the entry ends
     for (qsizetype i = 0; i < found.size(); ++i) {
-        if (i + 1 == found.size() || found[i + 1].toLongLong() != found[i].toLongLong() + 1)
+        const qint64 end = found[i].toLongLong();
+        bool givesWay = i + 1 < found.size() && found[i + 1].toLongLong() == end + 1;
+        if (givesWay && onPaper && !onPaper->fit(first, end + 1, endsVariant(end + 1)))
+            givesWay = false;
+        if (!givesWay) {
             lists.pageEnds << found[i];
+            first = end + 1;
+        }
     }
     // Variant ends are marked with "*".
     const QSet<QString> variantEnds(lists.variantEnds.cbegin(), lists.variantEnds.cend());
@@ -289,13 +393,16 @@ BreakResult findPageEnds(WorkLists &lists, const Tick &tick)
 }
 
 BreakResult breakPages(const QStringList &lines, int pdfFontY, bool keepBreaksAfterPictures,
-                       WorkLists &lists, const Tick &tick)
+                       WorkLists &lists, const std::optional<Paper> &paper, const Tick &tick)
 {
     lists = WorkLists();
     lists.markers = markerList(lines, pdfFontY, tick);
     lists.printRowMarkers = printRowMarkerList(lists.markers);
     lists.candidates = breakCandidateList(lists.printRowMarkers, keepBreaksAfterPictures);
-    return findPageEnds(lists, tick);
+    if (!paper)
+        return findPageEnds(lists, nullptr, tick);
+    const PrintedRows onPaper(lines, pdfFontY, *paper);
+    return findPageEnds(lists, &onPaper, tick);
 }
 
 QString overflowMessage(PdfSheet sheet)

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // The text grid of a PDF page, the recognition of preview-text lines, and page breaking:
 // the preview text becomes the list of page ends that the drawing pass follows.
@@ -71,6 +73,38 @@ using Tick = std::function<void()>;
 
 // Rows that a picture of the given height adds below its own row.
 inline int extraPictureRows(int height, int pdfFontY) { return height / pdfFontY; }
+// How far below the top of its band a picture of the given height is drawn: it is centred in
+// its band of extraPictureRows + 1 rows.
+int pictureOffset(int height, int pdfFontY);
+
+// The text a line prints: the line without its bold marker "+", if it has one.
+QString printedText(const QString &line, bool *bold = nullptr);
+
+// The paper a page is printed on, in canvas units.
+struct Paper {
+    int height = 0;     // the page's height (1123 for A4 at 96 units per inch)
+    int textHeight = 0; // the height of a printed text line, rounded up: that of the 10 pt font,
+                        // which the 8 pt lines do not exceed
+};
+
+// What every print row of a preview text puts on paper, measured from the top of its row, and
+// whether a page that ends on it carries the continuation note on the row below. Page breaking
+// uses it to keep every line, picture and note of a page above the paper's edge.
+class PrintedRows {
+public:
+    PrintedRows(const QStringList &lines, int pdfFontY, const Paper &paper);
+
+    // Whether print rows first to last, as one page under its page header, lie wholly on the
+    // paper, together with the continuation note when the page ends within a question (that
+    // is, not at a variant end and not on a question separator).
+    bool fit(qint64 first, qint64 last, bool variantEnd) const;
+
+private:
+    int m_pdfFontY;
+    Paper m_paper;
+    std::vector<int> m_depth;      // per print row: how far below the row's top it draws; 0 for nothing
+    std::vector<bool> m_continues; // per print row: a page ending there is continued on the next
+};
 
 // The five work lists of a run.
 struct WorkLists {
@@ -105,12 +139,19 @@ enum class BreakResult {
 // Page ends from the break-candidate list in lists.candidates (as breakCandidateList makes it:
 // print rows never decrease along the list): fills variantEnds, finds the page ends and cleans
 // them. Clears markers and printRowMarkers first.
-BreakResult findPageEnds(WorkLists &lists, const Tick &tick = {});
+//
+// Pages are counted in rows; with `onPaper` given, no page reaches below the paper's edge: where
+// the count would end a page so low that a line, a picture or the continuation note lies off the
+// paper, the page ends at the latest earlier candidate that keeps it on the paper, and a page end
+// gives way to an end on the next row only when the longer page still fits. Without it, pages end
+// where the row count alone puts them, whatever they hold.
+BreakResult findPageEnds(WorkLists &lists, const PrintedRows *onPaper = nullptr, const Tick &tick = {});
 
 // The whole page breaking of a run: fills and works through all five lists of `lists`
-// (whatever they held is replaced).
+// (whatever they held is replaced). `paper`: as findPageEnds' `onPaper`; the writers always
+// give it.
 BreakResult breakPages(const QStringList &lines, int pdfFontY, bool keepBreaksAfterPictures,
-                       WorkLists &lists, const Tick &tick = {});
+                       WorkLists &lists, const std::optional<Paper> &paper, const Tick &tick = {});
 
 // The message shown when a page cannot be broken (eleven lines; line 10 names what separates
 // the items of the writer's sheet).

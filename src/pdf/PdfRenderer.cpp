@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pdf {
 
 QString documentTitle()
@@ -42,11 +45,14 @@ public:
         font.setHintingPreference(QFont::PreferNoHinting);
         m_keys.append(key);
         m_fonts.append(font);
-        m_ascents.append(QFontMetricsF(font, m_device).ascent());
+        const QFontMetricsF metrics(font, m_device);
+        m_ascents.append(metrics.ascent());
+        m_heights.append(metrics.ascent() + metrics.descent());
         return int(m_keys.size()) - 1;
     }
     const QFont &font(int i) const { return m_fonts[i]; }
     qreal ascent(int i) const { return m_ascents[i]; }
+    qreal height(int i) const { return m_heights[i]; }
 
 private:
     QString m_family;
@@ -54,47 +60,81 @@ private:
     QList<int> m_keys;
     QList<QFont> m_fonts;
     QList<qreal> m_ascents;
+    QList<qreal> m_heights;
 };
+
+// A PDF device like the one the pages are drawn on.
+void setUpWriter(QPdfWriter &writer)
+{
+    writer.setResolution(kRenderDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
+}
+
+} // namespace
+
+int textHeight(const QString &fontFamily)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer);
+    Fonts fonts(fontFamily, &writer);
+    const qreal tallest = std::max(fonts.height(fonts.index(10, false)), fonts.height(fonts.index(10, true)));
+    return int(std::ceil(tallest / kRenderScale));
+}
+
+namespace {
+
+// Reads a picture file as JPEG only; a null image when it cannot.
+QImage readJpeg(const QString &file)
+{
+    QFile device(file);
+    if (file.isEmpty() || !device.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&device, QByteArrayLiteral("jpeg"));
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    return reader.read();
+}
 
 } // namespace
 
 QImage loadJpeg(const QString &path)
 {
-    QFile file(fcCestaKOtevreni(path));
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&file, QByteArrayLiteral("jpeg"));
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    return reader.read();
+    return readJpeg(fcSouborObrazku(path));
 }
 
 RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily, const Tick &tick)
 {
     RenderResult result;
 
-    // Every picture file once, before anything is drawn; a path with "\" and the same path
-    // with "/" name one file.
-    QHash<QString, QImage> pictures;
+    // Every picture file once, before anything is drawn. The spellings of one file ("\" or
+    // "/", letter case, "." and "..") share its image, and the PDF writer stores an image it
+    // is given again only once.
+    QHash<QString, QImage> files;    // by the file's canonical path
+    QHash<QString, QImage> pictures; // by the path as the layout spells it
     for (const Page &page : pages) {
         for (const DrawItem &item : page.items) {
-            if (item.kind != DrawItem::Kind::Picture || pictures.contains(fcCestaKOtevreni(item.path)))
+            if (item.kind != DrawItem::Kind::Picture || pictures.contains(item.path))
                 continue;
-            const QImage image = loadJpeg(item.path);
-            if (image.isNull()) {
+            const QString file = fcSouborObrazku(item.path);
+            auto it = files.find(file);
+            if (it == files.end())
+                it = files.insert(file, readJpeg(file));
+            if (it->isNull()) {
                 result.failedPicture = item.path;
                 return result;
             }
-            pictures.insert(fcCestaKOtevreni(item.path), image);
+            pictures.insert(item.path, *it);
         }
     }
 
     QBuffer buffer(&result.bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kRenderDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Point));
+    setUpWriter(writer);
     writer.setTitle(documentTitle());
     writer.setCreator(QStringLiteral("Examoid2"));
 
@@ -112,7 +152,7 @@ RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily, cons
             writer.newPage();
         for (const DrawItem &item : pages[p].items) {
             if (item.kind == DrawItem::Kind::Picture) {
-                const QImage &image = pictures[fcCestaKOtevreni(item.path)];
+                const QImage &image = pictures[item.path];
                 painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale,
                                          image.width() * kRenderScale, image.height() * kRenderScale),
                                   image);

@@ -76,15 +76,17 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
     pdfCasGenerovani = cas.pdfCasGenerovani;
     pdfPDFJmenoSouboru = pdf::pdfFileName(m_platform.executableFolder(), cas.forFile, souborTest, sheet);
 
-    const pdf::TextGrid grid = pdf::textGrid(pdf::a4Canvas(96));
+    const QSize canvas = pdf::a4Canvas(96);
+    const pdf::TextGrid grid = pdf::textGrid(canvas);
     pdfFontX = grid.pdfFontX;
     pdfFontY = grid.pdfFontY;
     pdfOdsazeniZleva = grid.pdfOdsazeniZleva;
 
     const QStringList &radky = (otazky ? Memo13 : Memo14)->Lines();
     pdf::WorkLists seznamy;
-    const pdf::BreakResult deleni =
-        pdf::breakPages(radky, pdfFontY, pdf::keepsBreaksAfterPictures(sheet, tiskNedeleneOtazky), seznamy, tick);
+    const pdf::Paper papir{canvas.height(), pdf::textHeight(appFont)};
+    const pdf::BreakResult deleni = pdf::breakPages(
+        radky, pdfFontY, pdf::keepsBreaksAfterPictures(sheet, tiskNedeleneOtazky), seznamy, papir, tick);
     Memo15->setLines(seznamy.markers);
     Memo16->setLines(seznamy.printRowMarkers);
     Memo17->setLines(seznamy.candidates);

@@ -75,18 +75,12 @@ public:
                 item.height = picture.height;
                 item.x = m_grid.centre - int(roundHalfEven(picture.width, 2));
                 item.y = (mCntRadekStranky + kHeaderRows) * m_grid.pdfFontY
-                    + int(roundHalfEven(qint64(band) * m_grid.pdfFontY, 2))
-                    - int(roundHalfEven(picture.height, 2));
+                    + pictureOffset(picture.height, m_grid.pdfFontY);
                 m_pages.last().items.append(item);
                 mCntRadekStranky += band - 1;
                 printRow += band - 1;
             } else {
-                QString text = line;
-                m_bold = false;
-                if (text.startsWith(QLatin1Char('+'))) {
-                    text.remove(0, 1);
-                    m_bold = true;
-                }
+                const QString text = printedText(line, &m_bold);
                 const int y = (mCntRadekStranky + kHeaderRows) * m_grid.pdfFontY;
                 if (!text.isEmpty())
                     addText(m_grid.pdfOdsazeniZleva, y, text, pointSize);

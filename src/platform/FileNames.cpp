@@ -1,5 +1,7 @@
 #include "platform/FileNames.h"
 
+#include <QLocale>
+
 QString fcHoleJmenoSouboru(const QString &path)
 {
     qsizetype last = -1;
@@ -12,6 +14,27 @@ QString fcHoleJmenoSouboru(const QString &path)
 QString fcCasovaZnacka(const QDateTime &moment)
 {
     return moment.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString fcKratkeDatum(const QDate &date)
+{
+    // Every run of "y" outside a quoted literal becomes "yyyy".
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString fourDigits;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('y')) {
+            fourDigits += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('y'))
+            ++i;
+        fourDigits += QStringLiteral("yyyy");
+    }
+    return QLocale().toString(date, fourDigits);
 }
 
 QString fcOrez(const QString &text)

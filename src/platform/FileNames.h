@@ -11,6 +11,10 @@ QString fcHoleJmenoSouboru(const QString &path);
 // The local date and time as 14 digits: year, month, day, hour (24-hour clock), minute, second.
 QString fcCasovaZnacka(const QDateTime &moment);
 
+// The date in the locale's short format, the year always in four digits: a Czech desktop
+// shows "05.03.2024" where Qt's own short format for Czech gives "05.03.24".
+QString fcKratkeDatum(const QDate &date);
+
 // Trimming as the program does it everywhere: every character up to U+0020 (blanks and
 // control characters) is removed from both ends.
 QString fcOrez(const QString &text);

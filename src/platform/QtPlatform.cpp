@@ -1,12 +1,17 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/PictureDialog.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -33,6 +38,18 @@ bool QtPlatform::askYesNo(const QString &text, const QString &caption)
     return box.exec() == QMessageBox::Yes;
 }
 
+QTranslator *QtPlatform::installCzechQtTranslation()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
 QString QtPlatform::qtFilter(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -46,26 +63,28 @@ QString QtPlatform::qtFilter(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtPlatform::runDialog(const QString &filter)
+QString QtPlatform::chosenFile(const QString &path)
 {
-    const QString chosen = QFileDialog::getOpenFileName(m_parent, QString(), QDir::currentPath(), qtFilter(filter));
-    if (chosen.isEmpty())
+    if (path.isEmpty())
         return QString();
     // Like the Windows dialogs, choosing a file makes its folder the current directory:
     // relative picture paths, the header file and saved file names depend on it.
-    const QFileInfo info(chosen);
+    const QFileInfo info(path);
     QDir::setCurrent(info.absolutePath());
     return info.absoluteFilePath();
 }
 
 QString QtPlatform::openFileDialog(const QString &filter)
 {
-    return runDialog(filter);
+    return chosenFile(QFileDialog::getOpenFileName(m_parent, QString(), QDir::currentPath(), qtFilter(filter)));
 }
 
 QString QtPlatform::openPictureDialog(const QString &filter)
 {
-    return runDialog(filter);
+    PictureDialog dialog(m_parent, qtFilter(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return chosenFile(dialog.selectedFiles().constFirst());
 }
 
 void QtPlatform::openDocument(const QString &path)

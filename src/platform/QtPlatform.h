@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+class QTranslator;
 class QWidget;
 
 // The real platform: Qt's message boxes and file dialogs, QDesktopServices, the system clock.
@@ -17,11 +18,18 @@ public:
     QDateTime currentTime() override;
     QString executableFolder() override;
 
+    // Installs Qt's own Czech translation, so that file dialogs, standard buttons and the
+    // edits' context menus speak Czech like the rest of the window. Returns the translator,
+    // owned by the application, or nullptr when the translation is not installed.
+    static QTranslator *installCzechQtTranslation();
+
     // Turns "Description|*.a|Other|*.b" into Qt's "Description (*.a);;Other (*.b)".
     static QString qtFilter(const QString &filter);
 
-private:
-    QString runDialog(const QString &filter);
+    // What follows a file dialog: the chosen file's folder becomes the current directory.
+    // Returns the file's absolute path, or an empty string when nothing was chosen.
+    static QString chosenFile(const QString &path);
 
+private:
     QWidget *m_parent = nullptr;
 };

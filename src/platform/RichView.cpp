@@ -3,6 +3,8 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,6 +22,7 @@ struct StyleDefinition {
     bool bold;
     QColor text;       // invalid: the default text colour
     QColor background; // invalid: none
+    bool greyText = false; // the desktop's grey text colour instead of `text`
 };
 
 const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
@@ -27,7 +30,7 @@ const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
     static const std::array<StyleDefinition, RVStyle::kStyleCount> d = {{
         {10, false, QColor(), QColor()},
         {10, true, QColor(), QColor(255, 255, 0)},
-        {8, false, QColor(128, 128, 128), QColor()},
+        {8, false, QColor(), QColor(), true},
         {10, true, QColor(), QColor()},
         {10, true, QColor(), QColor()},
         {10, false, QColor(), QColor(224, 224, 224)},
@@ -35,6 +38,25 @@ const std::array<StyleDefinition, RVStyle::kStyleCount> &definitions()
         {10, false, QColor(255, 255, 255), QColor(255, 77, 77)},
     }};
     return d;
+}
+
+// The text of a paragraph without its pictures. A picture stands in the document as an object
+// replacement character; the same character typed or pasted is text like any other and stays.
+QString textWithoutPictures(const QTextBlock &block)
+{
+    QString text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid() && !fragment.charFormat().isImageFormat())
+            text += fragment.text();
+    }
+    return text;
+}
+
+// The desktop's colour of grey (inactive) text: the text colour of a disabled control.
+QColor greyTextColour()
+{
+    return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
 }
 
 } // namespace
@@ -58,7 +80,9 @@ void RVStyle::rebuild()
         f.setFontFamilies({m_fontName});
         f.setFontPointSize(d.pointSize);
         f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
-        if (d.text.isValid())
+        if (d.greyText)
+            f.setForeground(greyTextColour());
+        else if (d.text.isValid())
             f.setForeground(d.text);
         if (d.background.isValid())
             f.setBackground(d.background);
@@ -90,6 +114,9 @@ void RichView::startBuild()
     delete m_build;
     m_build = new QTextDocument(this);
     m_build->setDocumentMargin(4);
+    // What the program puts in is no step of the user's to undo: the document keeps an undo
+    // history only from the moment it is shown (Format).
+    m_build->setUndoRedoEnabled(false);
     m_cursor = QTextCursor(m_build);
 }
 
@@ -174,6 +201,7 @@ void RichView::Format()
         QTextDocument *built = m_build;
         m_build = nullptr;
         applyStyleFonts(built);
+        built->setUndoRedoEnabled(true);
         // The view deletes a document it owns when it gets a new one; a document of ours that it
         // let go of is deleted here.
         const QPointer<QTextDocument> old = document();
@@ -183,6 +211,8 @@ void RichView::Format()
         m_cursor = QTextCursor(built);
     } else {
         applyStyleFonts(document());
+        // Additions to the shown document are no more the user's to undo than a new document.
+        document()->clearUndoRedoStacks();
     }
     // The view's own cursor went along with the additions; a freshly laid out document is read
     // from its beginning.
@@ -210,10 +240,8 @@ QStringList RichView::Lines() const
 {
     QStringList lines;
     for (QTextBlock b = currentDocument()->begin(); b.isValid(); b = b.next()) {
-        QString text = b.text();
-        text.replace(QChar::ObjectReplacementCharacter, QString());
         // A line break inside a paragraph also ends a line of the file.
-        lines << text.split(QChar::LineSeparator);
+        lines << textWithoutPictures(b).split(QChar::LineSeparator);
     }
     return lines;
 }
@@ -260,7 +288,5 @@ QList<RichRun> RichView::ParagraphRuns(int paragraph) const
 
 QString RichView::ParagraphText(int paragraph) const
 {
-    QString text = currentDocument()->findBlockByNumber(paragraph).text();
-    text.remove(QChar::ObjectReplacementCharacter);
-    return text;
+    return textWithoutPictures(currentDocument()->findBlockByNumber(paragraph));
 }

@@ -13,6 +13,8 @@
 // The style sheet of the rich-text views: eight numbered text styles, all in one font family.
 //   0 plain 10 pt; 1 bold on yellow; 2 grey 8 pt; 3 bold; 4 bold; 5 on light grey;
 //   6 on pale yellow; 7 white on red.
+// The grey of style 2 is the application palette's disabled-text colour when the style sheet
+// is built (at construction and with every change of the font family).
 class RVStyle {
 public:
     static constexpr int kStyleCount = 8;
@@ -62,6 +64,7 @@ public:
     // Appends a picture to the current paragraph, aligned on the baseline.
     void AddPicture(const QImage &image);
     // Lays the document out after a batch of additions (and re-applies the style sheet's font).
+    // The undo history starts afresh here: what the program put in is not the user's to undo.
     void Format();
     void ScrollToTop();
 
@@ -71,7 +74,7 @@ public:
     // Saves the document as plain text, one line per paragraph, Windows-1250, CR LF after every
     // line, written atomically; false when the file cannot be written.
     bool SaveText(const QString &path);
-    // The document's lines as plain text.
+    // The document's lines as plain text: every character but the pictures.
     QStringList Lines() const;
     int LineCount() const;
     // Whether the document holds any character.
@@ -80,6 +83,7 @@ public:
     // The paragraphs with their runs, for whoever needs to look at the content.
     int ParagraphCount() const;
     QList<RichRun> ParagraphRuns(int paragraph) const;
+    // The paragraph's text without its pictures.
     QString ParagraphText(int paragraph) const;
 
 private:

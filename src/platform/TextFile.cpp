@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -64,6 +65,13 @@ bool startsWithByteOrderMark(const QByteArray &bytes)
     return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
+// Whether Windows-1250 holds the UTF-16 code unit; a surrogate (half of a character outside
+// the Basic Multilingual Plane) it never does.
+bool writable(QChar c)
+{
+    return !c.isSurrogate() && table().fromUnicode.contains(c.unicode());
+}
+
 } // namespace
 
 QString decode(const QByteArray &bytes)
@@ -71,7 +79,7 @@ QString decode(const QByteArray &bytes)
     if (!startsWithByteOrderMark(bytes) && hasNonAscii(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
+        if (!utf8.hasError() && std::all_of(text.cbegin(), text.cend(), writable))
             return text;
     }
     const auto &t = table();
@@ -138,14 +146,13 @@ QByteArray encode(const QString &text)
 
 QString unwritableCharacters(const QString &text)
 {
-    const auto &t = table();
     QString found;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         QString character(c);
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             character += text[++i];
-        else if (!c.isSurrogate() && t.fromUnicode.contains(c.unicode()))
+        else if (writable(c))
             continue;
         if (!found.contains(character))
             found += character;

@@ -8,9 +8,12 @@
 // without a byte-order mark, every written line ended by CR LF.
 namespace textfile {
 
-// Bytes of a file to text. A file without a byte-order mark that is valid UTF-8 and holds
-// non-ASCII characters is taken as UTF-8 (what Linux editors write); every other file,
-// one that begins with a byte-order mark included, as Windows-1250.
+// Bytes of a file to text. A file without a byte-order mark that is valid UTF-8, holds
+// non-ASCII characters and decodes only to characters that Windows-1250 can hold is taken
+// as UTF-8 (what Linux editors write); every other file, one that begins with a byte-order
+// mark included, as Windows-1250. So a Windows-1250 file whose bytes happen to form valid
+// UTF-8 ("ÝŠ" is DD 8A) is not misread, and the bytes of a UTF-8 file that Windows-1250
+// could not save pass through a save unchanged.
 QString decode(const QByteArray &bytes);
 
 // Text to lines. CR LF and a bare LF end a line; a CR not followed by LF is dropped and the

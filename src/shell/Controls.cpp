@@ -2,8 +2,12 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <limits>
 
 TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
 
@@ -22,6 +26,35 @@ void TPanel::resizeEvent(QResizeEvent *event)
         onResize();
 }
 
+TBitBtn::TBitBtn(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+
+void TBitBtn::setMargin(int margin)
+{
+    m_margin = margin;
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent *event)
+{
+    if (m_margin < 0) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    constexpr int kSpacing = 4; // between the icon and the caption
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QSize glyph = iconSize();
+    const QRect glyphRect(m_margin, (height() - glyph.height()) / 2, glyph.width(), glyph.height());
+    if (!icon().isNull())
+        painter.drawPixmap(glyphRect, icon().pixmap(glyph, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    const QRect caption(glyphRect.right() + 1 + kSpacing, 0, width() - glyphRect.right() - 1 - kSpacing, height());
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
+}
+
 QString fcBezZalomeni(const QString &text)
 {
     QString result = text;
@@ -33,6 +66,14 @@ QString fcBezZalomeni(const QString &text)
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
 
+QString TMemo::text() const
+{
+    // The document's own characters: toPlainText() would turn no-break spaces into blanks and
+    // line separators into line feeds. A line break that was set or typed is a paragraph
+    // separator here, or a line separator, and reads as one blank.
+    return fcBezZalomeni(document()->toRawText());
+}
+
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
     if (source->hasText())
@@ -41,7 +82,9 @@ void TMemo::insertFromMimeData(const QMimeData *source)
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+    // A bank may hold texts longer than a line edit takes by default; none is cut short.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString clean = fcBezZalomeni(text);
         if (clean != text) {
             const int position = cursorPosition();

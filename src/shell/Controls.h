@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -24,24 +25,43 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
+// A push button whose icon sits at its left edge, `margin` pixels from it, with the caption
+// 4 pixels after the icon. A negative margin keeps the usual look: icon and caption centred
+// together.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(const QString &text, QWidget *parent = nullptr);
+    void setMargin(int margin);
+    int margin() const { return m_margin; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_margin = -1;
+};
+
 // The text with every line break (CR LF, CR, LF, line and paragraph separators) turned into
 // one blank: no line break may reach a line of a bank file.
 QString fcBezZalomeni(const QString &text);
 
-// An editable memo of the question editor; its text is what the user typed. Text pasted or
-// dropped into it loses its line breaks.
+// An editable memo of the question editor. Its text is what was set or typed, character for
+// character (no-break spaces included), except that every line break in it reads as one
+// blank. Text pasted or dropped into it loses its line breaks.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget *parent = nullptr);
-    QString text() const { return toPlainText(); }
+    QString text() const;
     void setText(const QString &text) { setPlainText(text); }
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
 };
 
-// A one-line edit whose pasted or dropped text loses its line breaks.
+// A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,
+// become one blank each.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

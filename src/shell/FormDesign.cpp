@@ -21,10 +21,10 @@ W *place(W *widget, const char *name, int x, int y, int w, int h)
     return widget;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
-                    int icon = -1)
+TBitBtn *button(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h,
+                int icon = -1)
 {
-    auto *b = place(new QPushButton(caption, parent), name, x, y, w, h);
+    auto *b = place(new TBitBtn(caption, parent), name, x, y, w, h);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -284,11 +284,16 @@ void TForm1::buildPreviewTabs()
     Panel57 = panel(TabSheet2, "Panel57", 0, 0, 729, 60);
     Panel57->setFixedHeight(60);
     layout->addWidget(Panel57);
+    // The printer icons sit 5 px from the buttons' left edges. "a současně" and the two long
+    // check boxes are as wide as their captions need in the window's font, with a few pixels
+    // to spare; "PDF odpovědi" moves along to keep clear of "a současně".
     Button18 = button(Panel57, "Button18", QStringLiteral("PDF otázky"), 10, 9, 120, 43, 13);
-    CheckBox33 = check(Panel57, "CheckBox33", QStringLiteral("a současně"), 135, 21, 75, 17, true);
-    Button19 = button(Panel57, "Button19", QStringLiteral("PDF odpovědi"), 210, 9, 120, 43, 13);
-    CheckBox32 = check(Panel57, "CheckBox32", QStringLiteral("PDF soubory připravit pro oboustranný tisk"), 340, 13, 250, 17, true);
-    CheckBox34 = check(Panel57, "CheckBox34", QStringLiteral("Automaticky otevřít vygenerované PDF soubory"), 340, 31, 250, 17, true);
+    Button18->setMargin(5);
+    CheckBox33 = check(Panel57, "CheckBox33", QStringLiteral("a současně"), 135, 21, 80, 17, true);
+    Button19 = button(Panel57, "Button19", QStringLiteral("PDF odpovědi"), 215, 9, 120, 43, 13);
+    Button19->setMargin(5);
+    CheckBox32 = check(Panel57, "CheckBox32", QStringLiteral("PDF soubory připravit pro oboustranný tisk"), 340, 13, 255, 17, true);
+    CheckBox34 = check(Panel57, "CheckBox34", QStringLiteral("Automaticky otevřít vygenerované PDF soubory"), 340, 31, 255, 17, true);
     Panel68 = panel(Panel57, "Panel68", 600, 10, 120, 24, QFrame::Panel, QFrame::Sunken);
     Panel68->setColor(kLightGrey);
     CheckBox28 = check(Panel68, "CheckBox28", QStringLiteral("Nedělit text otázek"), 5, 3, 112, 17, true);
@@ -330,10 +335,11 @@ void TForm1::buildEditorTab()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // Top strip.
+    // Top strip. It keeps to the top of the page also while the header panel and the button
+    // bar under it are hidden (no bank open) and nothing else takes the page's height.
     Panel12 = panel(TabSheet5, "Panel12", 0, 0, 729, 58);
     Panel12->setFixedHeight(58);
-    layout->addWidget(Panel12);
+    layout->addWidget(Panel12, 0, Qt::AlignTop);
     Button4 = button(Panel12, "Button4", QStringLiteral("Načíst test"), 10, 7, 100, 43, 7);
     Button5 = button(Panel12, "Button5", QStringLiteral("Založit test"), 115, 7, 100, 43, 12);
     CheckBox4 = check(Panel12, "CheckBox4", QStringLiteral("Přiřadit otázkám pořadové číslo"), 222, 20, 190, 17);
@@ -405,7 +411,7 @@ void TForm1::buildEditorTab()
     Memo1 = place(new TMemo(body), "Memo1", 5, 66, 678, 88);
 
     const QString limitText = QStringLiteral(" obrázek formátu JPG (resp. JPEG) o maximální velikosti");
-    CheckBox8 = check(body, "CheckBox8", QStringLiteral("Přidat k otázce") + limitText, 5, 158, 560, 17);
+    CheckBox8 = check(body, "CheckBox8", QStringLiteral("Přidat k otázce") + limitText, 5, 158, 430, 17);
     Panel21 = panel(body, "Panel21", 5, 180, 652, 452, QFrame::Panel, QFrame::Sunken);
     Image6 = place(new QLabel(Panel21), "Image6", 1, 1, 600, 450);
 
@@ -413,7 +419,7 @@ void TForm1::buildEditorTab()
     Panel22 = panel(body, "Panel22", 5, 180, 678, 131);
     label(Panel22, "", QStringLiteral("Zadání případné odpovědi"), 0, 0, 400, 16);
     Memo2 = place(new TMemo(Panel22), "Memo2", 0, 16, 678, 88);
-    CheckBox9 = check(Panel22, "CheckBox9", QStringLiteral("Přidat k odpovědi") + limitText, 0, 109, 560, 17);
+    CheckBox9 = check(Panel22, "CheckBox9", QStringLiteral("Přidat k odpovědi") + limitText, 0, 109, 430, 17);
     Panel23 = panel(Panel22, "Panel23", 0, 131, 652, 452, QFrame::Panel, QFrame::Sunken);
     Image7 = place(new QLabel(Panel23), "Image7", 1, 1, 600, 450);
 
@@ -461,7 +467,7 @@ void TForm1::buildEditorTab()
         label(*a.strip, "", letter, 0, 24, 19, 16, true, Qt::AlignCenter);
         *a.memo = place(new TMemo(p), a.memoName, 24, memoTop, 654, 88);
         *a.slot = check(p, a.slotName, QStringLiteral("Přidat k odpovědi ") + letter + QStringLiteral(")") + limitText,
-                        19, base - 22, 560, 17);
+                        19, base - 22, 440, 17);
         *a.picturePanel = panel(p, a.picturePanelName, 0, base, 652, 452, QFrame::Panel, QFrame::Sunken);
         *a.image = place(new QLabel(*a.picturePanel), a.imageName, 1, 1, 600, 450);
         top += base;

@@ -223,7 +223,7 @@ public:
     TLineMemo *Memo13, *Memo14;
     TPanel *Panel57, *Panel66, *Panel68, *Panel69;
     QLabel *StaticText37;
-    QPushButton *Button18, *Button19;
+    TBitBtn *Button18, *Button19;
     QCheckBox *CheckBox28, *CheckBox32, *CheckBox33, *CheckBox34;
 
     // "Editor testů"

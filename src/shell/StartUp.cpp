@@ -6,10 +6,13 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -128,10 +131,14 @@ void TForm1::FormCreate()
         image->resize(650, 450);
 
     // 15. The picture-slot boxes state the size limit.
+    //     Where the window's font is wider than the one the boxes were designed for, a box
+    //     grows as far as its caption needs, so the limit it states is never cut off.
     for (QCheckBox *box : {CheckBox8, CheckBox9, CheckBox10, CheckBox12, CheckBox14, CheckBox16, CheckBox18,
-                           CheckBox20, CheckBox22, CheckBox24, CheckBox26})
+                           CheckBox20, CheckBox22, CheckBox24, CheckBox26}) {
         box->setText(box->text() + QStringLiteral(" ") + QStringLiteral("650") + QStringLiteral("×") +
                      QStringLiteral("450") + QStringLiteral(" px"));
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    }
 
     // 16. The open-answer panel and the answer panels, stacked under the question's picture slot.
     Panel22->resize(Panel22->width(), 131);
@@ -158,6 +165,9 @@ void TForm1::FormCreate()
 
     // 20. appFont for the rich-text styles and the editor's edits and memos.
     RVStyle1.setFontName(appFont);
+    // The header editor's page can be typed on before any of its buttons has filled it: it
+    // takes the style sheet's font now, as every filling gives it.
+    RichViewEdit3->Format();
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, Edit4, Memo1, Memo2, Memo3, Memo4,
                                                        Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11}) {
         QFont f = w->font();

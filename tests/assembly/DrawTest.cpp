@@ -5,47 +5,77 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
-// A store on the heap (it is large) with NrMax questions in a repeating pattern of the four
-// categories plus now and then a record of no category.
+// The kinds of record a store holds, with the draw category each belongs to.
+struct Kind {
+    bool ot, uz, br;
+    int category; // -1: counted nowhere, never drawn
+};
+constexpr Kind kOpen{true, false, false, kKatOT};
+constexpr Kind kClosed{false, true, false, kKatUZ};
+constexpr Kind kOpenSafety{true, false, true, kKatOTBR};
+constexpr Kind kClosedSafety{false, true, true, kKatUZBR};
+constexpr Kind kNoKind{false, false, false, -1};
+
+TEST(Draw, EachRecordBelongsToTheCategoryOfItsFlags)
+{
+    const struct {
+        const char *name;
+        bool ot, uz, br;
+        std::array<bool, 4> in; // open, closed, open safety-relevant, closed safety-relevant
+    } cases[] = {
+        {"open", true, false, false, {true, false, false, false}},
+        {"closed", false, true, false, {false, true, false, false}},
+        {"open safety-relevant", true, false, true, {false, false, true, false}},
+        {"closed safety-relevant", false, true, true, {false, false, false, true}},
+        {"neither open nor closed", false, false, false, {false, false, false, false}},
+        {"only safety-relevant", false, false, true, {false, false, false, false}},
+    };
+    for (const auto &c : cases) {
+        TOtazka q;
+        q.OT = c.ot;
+        q.UZ = c.uz;
+        q.BR = c.br;
+        for (int g = 0; g < kPocetKategorii; ++g)
+            EXPECT_EQ(fcVKategorii(q, g), c.in[g]) << c.name << ", category " << g;
+        // No category outside the four.
+        EXPECT_FALSE(fcVKategorii(q, -1)) << c.name;
+        EXPECT_FALSE(fcVKategorii(q, kPocetKategorii)) << c.name;
+    }
+}
+
+// A store on the heap (it is large) with NrMax questions; it knows the category of each.
 struct Store {
     std::unique_ptr<TZasobnikOtazek> records = std::make_unique<TZasobnikOtazek>();
     int NrMax = 0;
+    std::vector<int> categories{-1}; // by record; record 0 is scratch
 
     TOtazka &operator[](int i) { return (*records)[i]; }
-    void add(bool ot, bool uz, bool br)
+    void add(const Kind &kind)
     {
         TOtazka &q = (*records)[++NrMax];
-        q.OT = ot;
-        q.UZ = uz;
-        q.BR = br;
+        q.OT = kind.ot;
+        q.UZ = kind.uz;
+        q.BR = kind.br;
         q.Otazka = QString("Otázka %1").arg(NrMax);
+        categories.push_back(kind.category);
     }
-    int category(int q) const
-    {
-        for (int g = 0; g < kPocetKategorii; ++g)
-            if (fcVKategorii((*records)[q], g))
-                return g;
-        return -1;
-    }
+    int category(int q) const { return categories.at(q); }
 };
 
+// The four categories in a repeating pattern plus now and then a record of no category.
 Store mixedStore(int n)
 {
+    const Kind pattern[] = {kOpen, kClosed, kOpenSafety, kClosedSafety, kNoKind};
     Store s;
-    for (int i = 0; i < n; ++i) {
-        switch (i % 5) {
-        case 0: s.add(true, false, false); break;
-        case 1: s.add(false, true, false); break;
-        case 2: s.add(true, false, true); break;
-        case 3: s.add(false, true, true); break;
-        default: s.add(false, false, false); break; // counted nowhere, never drawn
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        s.add(pattern[i % 5]);
     return s;
 }
 
@@ -63,7 +93,7 @@ TEST(Draw, EachVariantHasExactCountsDistinctQuestionsAndLeavesNoMarks)
             ASSERT_EQ(mMem->size(), 18u) << "seed " << seed;
             std::array<int, 4> got{};
             for (int q : *mMem)
-                ++got[s.category(q)];
+                ++got.at(s.category(q));
             EXPECT_EQ(got, wanted) << "seed " << seed;
             EXPECT_EQ(std::set<int>(mMem->begin(), mMem->end()).size(), mMem->size()) << "seed " << seed;
         }
@@ -80,10 +110,10 @@ TEST(Draw, EachVariantHasExactCountsDistinctQuestionsAndLeavesNoMarks)
 TEST(Draw, AcceptanceRuleFollowsCategoryThenQuestion)
 {
     Store s;
-    s.add(true, false, false); // 1 open
-    s.add(false, true, false); // 2 closed
-    s.add(true, false, false); // 3 open
-    s.add(false, true, true);  // 4 closed safety-relevant
+    s.add(kOpen);         // 1
+    s.add(kClosed);       // 2
+    s.add(kOpen);         // 3
+    s.add(kClosedSafety); // 4
     ScriptedRandom random{
         1, 0, // closed asked, record 1 is open: rejected
         1, 1, // closed, record 2: accepted
@@ -109,8 +139,8 @@ TEST(Draw, AcceptanceRuleFollowsCategoryThenQuestion)
 TEST(Draw, ExcludedQuestionsAreDrawnAndNothingRequestedDrawsNothing)
 {
     Store s;
-    s.add(true, false, false);
-    s.add(true, false, false);
+    s.add(kOpen);
+    s.add(kOpen);
     s[1].Vyrazeno = s[2].Vyrazeno = true;
     DefaultRandom random(7);
     std::vector<int> mMem;

@@ -5,9 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,13 +246,21 @@ TEST_F(VariantHead, HeaderFileLines)
     EXPECT_EQ(headerPart(), thirtyOne);
 }
 
+// A header file that is there and is no folder, yet cannot be read, for root too: a Unix
+// socket in its place, which open() refuses whatever the permissions.
 TEST_F(VariantHead, UnreadableHeaderFileGivesNoLine)
 {
-    testfiles::writeCp1250Lines("Hlavicka.txt", {"Hlavička"});
-    QFile::setPermissions("Hlavicka.txt", QFileDevice::Permissions());
-    QFile probe("Hlavicka.txt");
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the file stays readable for this user";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "Hlavicka.txt");
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(fd);
+    ASSERT_EQ(bound, 0);
+    ASSERT_TRUE(QFileInfo::exists("Hlavicka.txt"));
+    ASSERT_FALSE(QFile("Hlavicka.txt").open(QIODevice::ReadOnly));
+
     EXPECT_EQ(writeHead(), 0);
     EXPECT_EQ(headerPart(), QStringList());
 }

@@ -3,15 +3,14 @@
 #include "AssemblyFixtures.h"
 #include "TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -20,23 +19,25 @@ namespace {
 struct Store {
     std::unique_ptr<TZasobnikOtazek> records = std::make_unique<TZasobnikOtazek>();
     int NrMax = 0;
-    int counters[4] = {}; // by draw category
+    int counters[4] = {};             // by draw category
+    std::vector<int> categories{-1}; // by record; record 0 is scratch
 
     explicit Store(int n)
     {
         for (int i = 1; i <= n; ++i) {
             const QString text = QString("Otázka %1").arg(i);
             TOtazka &q = (*records)[i];
+            int category = -1;
             switch (i % 4) {
-            case 1: q = openQuestion(text, "Klíč", false); break;
-            case 2: q = closedQuestion(text, {"Praha", "Brno", "Ostrava"}, "b", false); break;
-            case 3: q = openQuestion(text, "", true); break;
-            default: q = closedQuestion(text, {"Jedna", "Dvě", "Tři", "Čtyři"}, "ad", true); break;
+            case 1: q = openQuestion(text, "Klíč", false); category = kKatOT; break;
+            case 2: q = closedQuestion(text, {"Praha", "Brno", "Ostrava"}, "b", false); category = kKatUZ; break;
+            case 3: q = openQuestion(text, "", true); category = kKatOTBR; break;
+            default: q = closedQuestion(text, {"Jedna", "Dvě", "Tři", "Čtyři"}, "ad", true); category = kKatUZBR; break;
             }
             if (q.UZ)
                 q.obrC = "c.jpg";
-            for (int g = 0; g < kPocetKategorii; ++g)
-                counters[g] += fcVKategorii(q, g);
+            ++counters[category];
+            categories.push_back(category);
         }
         NrMax = n;
     }
@@ -112,8 +113,7 @@ TEST(Run, VariantsHaveExactCountsNoRepeatsAndLeaveTheStoreUnchanged)
         for (const auto &v : variants) {
             int got[4] = {};
             for (int q : v)
-                for (int g = 0; g < kPocetKategorii; ++g)
-                    got[g] += fcVKategorii(s[q], g);
+                ++got[s.categories.at(q)];
             EXPECT_EQ(got[kKatOT], 3);
             EXPECT_EQ(got[kKatUZ], 10);
             EXPECT_EQ(got[kKatOTBR], 2);
@@ -320,17 +320,19 @@ TEST(Run, MissingPictureStopsTheRunWhereItFailed)
     }
 }
 
-// A sheet that only counts, so the timing measures the writing and not the recording.
+// A sheet that only counts the ends of its variants.
 class CountingSheet : public TVystupListu {
 public:
-    qsizetype lines = 0, paragraphs = 0;
-    void pridejRadek(const QString &) override { ++lines; }
-    void pridejOdstavec(const QString &, int) override { ++paragraphs; }
+    qsizetype variantEnds = 0;
+    void pridejRadek(const QString &line) override { variantEnds += line == QLatin1String("*") ? 1 : 0; }
+    void pridejOdstavec(const QString &, int) override {}
     void pridejText(const QString &, int) override {}
     bool pridejObrazek(const QString &, int, int) override { return true; }
 };
 
-TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStoreAreQuick)
+// The largest run: 50 variants of 30 questions from a full store. How long it takes is
+// measured by the benchmark program.
+TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStore)
 {
     Store s(kMaxOtazek);
     CountingSheet otazky, odpovedi;
@@ -339,16 +341,14 @@ TEST(Run, FiftyVariantsOfThirtyQuestionsFromAFullStoreAreQuick)
                      return true;
                  }};
     DefaultRandom random(11);
-    QElapsedTimer timer;
-    timer.start();
     const TVysledekSestavy result = procSestava(*s.records, s.NrMax, settingsFor(s, {10, 12, 5, 3}, 50), random,
                                                 tickingClock(), listy);
-    const qint64 ms = timer.elapsed();
     ASSERT_EQ(result.stav, TVysledekSestavy::Hotovo);
-    RecordProperty("milliseconds", int(ms));
-    std::cout << "50 variants of 30 questions: " << ms << " ms, " << otazky.lines << " + " << odpovedi.lines
-              << " lines\n";
-    EXPECT_LT(ms, 200); // a few milliseconds on a normal machine; generous for slow builders
+    EXPECT_EQ(otazky.variantEnds, 50);
+    EXPECT_EQ(odpovedi.variantEnds, 50);
+    // The store holds 250 questions of each category but the last, which holds 249.
+    EXPECT_EQ(result.testID, "ID testu: [2.11g20181019090556, 50.50, 10.5.12.3, 250.250.250.249, 110, 1.9.2018]. "
+                             "ABCD -> DCBA!");
 }
 
 } // namespace

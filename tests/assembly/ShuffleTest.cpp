@@ -1,6 +1,7 @@
 #include "assembly/Shuffle.h"
 
 #include "AssemblyFixtures.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -31,65 +32,73 @@ QString marks(const TOtazka &q)
     return out;
 }
 
-TEST(Shuffle, WorkedExampleLabelsMovesMarksAndReseedsEveryDraw)
+// The first entries of the nine answer positions; the rest are empty.
+QStringList nine(const QStringList &first)
 {
-    TOtazka q = closedQuestion("Hlavní město?", {"Praha", "Brno", "Ostrava"}, "b");
-    // c), then a) (after drawing c) again, already placed), then b).
-    ScriptedRandom random{2, 2, 0, 1};
-    procABC(q, random);
-
-    EXPECT_EQ(texts(q), QStringList({"a) Ostrava", "b) Praha", "c) Brno", "", "", "", "", "", ""}));
-    EXPECT_EQ(marks(q), "c");
-    EXPECT_EQ(pictures(q), QStringList(9));
-    EXPECT_EQ(q.Otazka, "Hlavní město?");
-    EXPECT_EQ(random.asked, std::vector<int>({3, 3, 3, 3}));
-    EXPECT_EQ(random.randomizeCalls, 4);
-    EXPECT_TRUE(random.exhausted());
+    QStringList out = first;
+    while (out.size() < kPocetOdpovedi)
+        out << QString();
+    return out;
 }
 
-TEST(Shuffle, PicturesTravelWithTheirAnswersAndPictureOnlyAnswerGetsBareLabel)
+QStringList numbered(const QString &pattern, const std::vector<int> &numbers)
 {
-    TOtazka q = closedQuestion("Který obrázek?", {"Praha", "", "Ostrava"}, "b");
-    q.obrB = "./Obrázky/b.jpg";
-    q.obrC = "./Obrázky/c.jpg";
-    ScriptedRandom random{1, 2, 0}; // new a) <- old b), new b) <- old c), new c) <- old a)
-    procABC(q, random);
-
-    EXPECT_EQ(texts(q).mid(0, 3), QStringList({"a) ", "b) Ostrava", "c) Praha"}));
-    EXPECT_EQ(pictures(q).mid(0, 3), QStringList({"./Obrázky/b.jpg", "./Obrázky/c.jpg", ""}));
-    EXPECT_EQ(marks(q), "a");
+    QStringList out;
+    for (int n : numbers)
+        out << pattern.arg(n);
+    return out;
 }
 
-TEST(Shuffle, NineAnswersAllTakePart)
+// Each new position a) on takes the answer of a drawn old position; a draw of an answer
+// already placed, or of a gap, is drawn again. The generator is reseeded before every draw.
+TEST(Shuffle, LabelsMoveAnswersPicturesAndMarksTogether)
 {
-    QStringList answers;
-    for (int i = 1; i <= 9; ++i)
-        answers << QString("Odpověď %1").arg(i);
-    TOtazka q = closedQuestion("Devět", answers, "bh");
-    for (int i = 0; i < kPocetOdpovedi; ++i)
-        q.*kOdpovedObrazek[i] = QString("%1.jpg").arg(i + 1);
-    ScriptedRandom random{8, 7, 6, 5, 4, 3, 2, 1, 0}; // reverse order
-    procABC(q, random);
+    const QStringList nineAnswers = numbered(QStringLiteral("Odpověď %1"), {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const QStringList ninePictures = numbered(QStringLiteral("%1.jpg"), {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const struct {
+        const char *name;
+        QStringList answers, pictures; // by old position
+        QString correct;
+        std::vector<int> draws;
+        QStringList texts, shownPictures; // by new position
+        QString marks;
+        std::vector<int> asked;
+    } cases[] = {
+        // c), then a) (after drawing c) again, already placed), then b).
+        {"worked example", {"Praha", "Brno", "Ostrava"}, {}, "b", {2, 2, 0, 1},
+         {"a) Ostrava", "b) Praha", "c) Brno"}, {}, "c", {3, 3, 3, 3}},
+        // An answer that is a picture only gets its label alone.
+        {"pictures travel with their answers", {"Praha", "", "Ostrava"}, {"", "./Obrázky/b.jpg", "./Obrázky/c.jpg"},
+         "b", {1, 2, 0}, {"a) ", "b) Ostrava", "c) Praha"}, {"./Obrázky/b.jpg", "./Obrázky/c.jpg", ""}, "a",
+         {3, 3, 3}},
+        // Reverse order: b) and h) trade places.
+        {"nine answers all take part", nineAnswers, ninePictures, "bh", {8, 7, 6, 5, 4, 3, 2, 1, 0},
+         {"a) Odpověď 9", "b) Odpověď 8", "c) Odpověď 7", "d) Odpověď 6", "e) Odpověď 5", "f) Odpověď 4",
+          "g) Odpověď 3", "h) Odpověď 2", "i) Odpověď 1"},
+         numbered(QStringLiteral("%1.jpg"), {9, 8, 7, 6, 5, 4, 3, 2, 1}), "bh", std::vector<int>(9, 9)},
+        {"a single answer stays at a)", {"Jediná"}, {"a.jpg"}, "a", {0}, {"a) Jediná"}, {"a.jpg"}, "a", {1}},
+        // a) and c) present, b) missing: two placements; a draw of the gap is drawn again.
+        {"a gap is closed and the draw ends", {"První", "", "Třetí"}, {"1.jpg"}, "c", {1, 2, 1, 0},
+         {"a) Třetí", "b) První"}, {"", "1.jpg"}, "a", {3, 3, 3, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TOtazka q = closedQuestion("Otázka?", c.answers, c.correct);
+        for (qsizetype i = 0; i < c.pictures.size(); ++i)
+            q.*kOdpovedObrazek[i] = c.pictures[i];
+        ScriptedRandom random;
+        for (int value : c.draws)
+            random.push(value);
+        procABC(q, random);
 
-    for (int i = 0; i < kPocetOdpovedi; ++i) {
-        EXPECT_EQ(q.*kOdpovedText[i], QString("%1) Odpověď %2").arg(QChar(u'a' + i)).arg(9 - i));
-        EXPECT_EQ(q.*kOdpovedObrazek[i], QString("%1.jpg").arg(9 - i));
+        EXPECT_EQ(texts(q), nine(c.texts));
+        EXPECT_EQ(pictures(q), nine(c.shownPictures));
+        EXPECT_EQ(marks(q), c.marks);
+        EXPECT_EQ(q.Otazka, "Otázka?");
+        EXPECT_EQ(random.asked, c.asked);
+        EXPECT_EQ(random.randomizeCalls, int(c.asked.size()));
+        EXPECT_TRUE(random.exhausted());
     }
-    EXPECT_EQ(marks(q), "bh"); // b) and h) trade places
-    EXPECT_EQ(random.asked, std::vector<int>(9, 9));
-}
-
-TEST(Shuffle, SingleAnswerStaysAtA)
-{
-    TOtazka q = closedQuestion("Jedna", {"Jediná"}, "a");
-    q.obrA = "a.jpg";
-    ScriptedRandom random{0};
-    procABC(q, random);
-
-    EXPECT_EQ(texts(q), QStringList({"a) Jediná", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(pictures(q)[0], "a.jpg");
-    EXPECT_EQ(marks(q), "a");
-    EXPECT_EQ(random.asked, std::vector<int>({1}));
 }
 
 TEST(Shuffle, NoPresentAnswerLeavesTheRecordAlone)
@@ -102,20 +111,6 @@ TEST(Shuffle, NoPresentAnswerLeavesTheRecordAlone)
 
     EXPECT_TRUE(sameRecord(q, before));
     EXPECT_EQ(random.randomizeCalls, 0);
-}
-
-TEST(Shuffle, GapIsClosedAndTheDrawEnds)
-{
-    // a) and c) present, b) missing: two placements; a draw of the gap is drawn again.
-    TOtazka q = closedQuestion("Mezera", {"První", "", "Třetí"}, "c");
-    q.obrA = "1.jpg";
-    ScriptedRandom random{1, 2, 1, 0}; // gap, c), gap, a)
-    procABC(q, random);
-
-    EXPECT_EQ(texts(q), QStringList({"a) Třetí", "b) První", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(pictures(q).mid(0, 3), QStringList({"", "1.jpg", ""}));
-    EXPECT_EQ(marks(q), "a");
-    EXPECT_TRUE(random.exhausted());
 }
 
 TEST(Shuffle, WritingBackTheSavedFieldsRestoresTheRecord)

@@ -9,9 +9,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -72,34 +76,14 @@ QStringList richParagraphs(const RichView &view)
     return out;
 }
 
-// What the rich preview shows for the preview text of a sheet: one paragraph per line in the
-// style of its kind, the picture line as the picture behind centring blanks, and one more
-// empty paragraph after the end of every variant but the last.
-QStringList expectedRich(const QStringList &lines, const QStringList &headerLines = {})
+// The paragraph of the rich preview that shows the given line of the preview text, for a
+// preview of one variant (one paragraph per line).
+QString paragraphOf(const QStringList &rich, const QStringList &lines, const QString &line)
 {
-    QStringList out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty())
-            out << QString();
-        else if (line.startsWith(QStringLiteral("ID testu: ")) || line.startsWith(QStringLiteral("Autor: ")))
-            out << QStringLiteral("2:") + line;
-        else if (headerLines.contains(line) && line.startsWith(QLatin1Char('+')))
-            out << (line.size() > 1 ? QStringLiteral("4:") + line.mid(1) : QString());
-        else if (line.startsWith(QStringLiteral("+TEST: ")))
-            out << QStringLiteral("6:") + line.mid(1);
-        else if (line == kLabel)
-            out << QStringLiteral("3:") + line;
-        else if (line == kNote)
-            out << QStringLiteral("5:") + line;
-        else if (line == kPictureLine) // (696 - 120) / 16 = 36 blanks
-            out << QStringLiteral("0:") + QString(36, QLatin1Char(' ')) + QStringLiteral("|[picture 120x90]");
-        else
-            out << QStringLiteral("0:") + line;
-        if (line == QStringLiteral("*") && i + 1 < lines.size())
-            out << QString();
-    }
-    return out;
+    EXPECT_EQ(rich.size(), lines.size());
+    const qsizetype i = lines.indexOf(line);
+    EXPECT_GE(i, 0) << line.toStdString();
+    return rich.value(i, QStringLiteral("(no such line)"));
 }
 
 // A PNG picture whose header is sound and whose pixel data fail their checksum.
@@ -358,8 +342,38 @@ TEST_F(SestavaWindow, PreviewTextLineForLineWithAndWithoutSafetyLabels)
 
         EXPECT_EQ(form->Memo13->Lines(), questions);
         EXPECT_EQ(form->Memo14->Lines(), answers);
-        EXPECT_EQ(richParagraphs(*form->RichViewEdit1), expectedRich(questions));
-        EXPECT_EQ(richParagraphs(*form->RichViewEdit2), expectedRich(answers));
+
+        // A paragraph per line, in the style of its kind; the picture behind centring blanks,
+        // (696 - 120) / 16 = 36 of them.
+        const QStringList richQuestions = richParagraphs(*form->RichViewEdit1);
+        const struct {
+            QString line, paragraph;
+        } questionParagraphs[] = {
+            {id, QStringLiteral("2:") + id},
+            {QStringLiteral("Autor: Jan Novák"), QStringLiteral("2:Autor: Jan Novák")},
+            {QStringLiteral("+TEST: Fyzika 1   (VARIANTA testu č. 1)"), QStringLiteral("6:TEST: Fyzika 1   (VARIANTA testu č. 1)")},
+            {threshold, QStringLiteral("0:") + threshold},
+            {QStringLiteral("1. Popište Ohmův zákon."), QStringLiteral("0:1. Popište Ohmův zákon.")},
+            {QString(), QString()},
+            {QStringLiteral("b) 4"), QStringLiteral("0:b) 4")},
+            {kPictureLine, QStringLiteral("0:                                    |[picture 120x90]")},
+            {QStringLiteral("*"), QStringLiteral("0:*")},
+        };
+        for (const auto &p : questionParagraphs)
+            EXPECT_EQ(paragraphOf(richQuestions, questions, p.line), p.paragraph);
+        if (!hidden) {
+            EXPECT_EQ(paragraphOf(richQuestions, questions, kLabel), QStringLiteral("3:[Bezpečnostně-relevantní otázka]"));
+            EXPECT_EQ(paragraphOf(richQuestions, questions, kWarning2),
+                      QStringLiteral("0:        (nebo dokonce žádné) odpovědi se zkouška bohužel považuje za neúspěšnou!       "));
+        }
+
+        const QStringList richAnswers = richParagraphs(*form->RichViewEdit2);
+        EXPECT_EQ(paragraphOf(richAnswers, answers, QStringLiteral("+TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)")),
+                  QStringLiteral("6:TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)"));
+        EXPECT_EQ(paragraphOf(richAnswers, answers, QStringLiteral("2. b) ")), QStringLiteral("0:2. b) "));
+        EXPECT_EQ(paragraphOf(richAnswers, answers, safety),
+                  hidden ? QStringLiteral("5:[Bezpečnostně-relevantní otázka, která v testu takto nebyla označena.]")
+                         : QStringLiteral("3:[Bezpečnostně-relevantní otázka]"));
     }
 }
 
@@ -384,17 +398,51 @@ TEST_F(SestavaWindow, RichPreviewsCarryHeaderStylesAndSpaceBetweenVariants)
     EXPECT_EQ(questions.count(QStringLiteral("*")), 3);
     EXPECT_EQ(questions.count(kPictureLine), 3);
 
+    // A paragraph per line, and one empty paragraph more between two variants. A header line
+    // marked "+" is bold without its mark; the mark alone makes an empty paragraph.
     const QStringList rich = richParagraphs(*form->RichViewEdit1);
-    EXPECT_EQ(rich, expectedRich(questions, header));
-    EXPECT_EQ(richParagraphs(*form->RichViewEdit2), expectedRich(answers));
-    // Spot checks of what the mapping above stands for.
-    EXPECT_EQ(rich[4], QStringLiteral("0:Střední škola"));
-    EXPECT_EQ(rich[5], QStringLiteral("4:PÍSEMNÁ ZKOUŠKA"));
-    EXPECT_EQ(rich[6], QString());
+    ASSERT_EQ(rich.size(), questions.size() + 2);
+    EXPECT_EQ(rich.mid(2, 6), QStringList({"", "", "0:Střední škola", "4:PÍSEMNÁ ZKOUŠKA", "", "0:Jméno: ...................."}));
     const qsizetype end = rich.indexOf(QStringLiteral("0:*"));
     ASSERT_GT(end, 0);
     EXPECT_EQ(rich[end + 1], QString());
     EXPECT_TRUE(rich[end + 2].startsWith(QStringLiteral("2:ID testu: [2.11g20240305140709, 2.3, "))) << rich[end + 2].toStdString();
+    EXPECT_EQ(rich.mid(end + 2 + 2, 6), rich.mid(2, 6));
+    EXPECT_EQ(rich.count(QStringLiteral("0:*")), 3);
+
+    const QStringList richAnswers = richParagraphs(*form->RichViewEdit2);
+    ASSERT_EQ(richAnswers.size(), answers.size() + 2);
+    EXPECT_EQ(richAnswers.mid(4, 1), QStringList({"6:TEST: Fyzika 1   (odpovědi VARIANTY testu č. 1)"}));
+    EXPECT_FALSE(richAnswers.contains(QStringLiteral("4:PÍSEMNÁ ZKOUŠKA")));
+}
+
+// The two small lines that open every variant are drawn in the desktop's grey text colour in
+// both previews; the lines around them keep the default text colour.
+TEST_F(SestavaWindow, IdentificationAndAuthorLinesAreInTheGreyOfDisabledText)
+{
+    pressTest(writeCategoryBank(QStringLiteral("sedy.txt"), 2, 2, 0, 0));
+    form->TrackBar6->setValue(2);
+    pressSestava();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+
+    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    for (RichView *view : {form->RichViewEdit1, form->RichViewEdit2}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        int greyLines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const bool small = block.text().startsWith(QStringLiteral("ID testu: ")) ||
+                               block.text().startsWith(QStringLiteral("Autor: "));
+            greyLines += small ? 1 : 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (small)
+                    EXPECT_EQ(format.foreground().color(), grey) << block.text().toStdString();
+                else
+                    EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << block.text().toStdString();
+            }
+        }
+        EXPECT_EQ(greyLines, 4); // two variants
+    }
 }
 
 // --- Header check ------------------------------------------------------------------------------
@@ -499,7 +547,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
     const QString editorText = form->Memo1->text();
     form->setRandom(std::make_unique<DefaultRandom>(5));
 
-    enum Picture { Missing, Readable, Undecodable };
+    enum Picture { Missing, Readable, Undecodable, Fifo };
     struct Case {
         const char *name;
         Picture picture;
@@ -509,6 +557,8 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         {"picture readable", Readable, true},
         // Its size can be read, the picture itself cannot: the rich preview fails to load it.
         {"picture that cannot be decoded", Undecodable, false},
+        // Opening a FIFO would wait for a writer for ever; it counts as missing.
+        {"picture replaced by a FIFO", Fifo, false},
     };
     int stops = 0;
     for (const Case &c : cases) {
@@ -518,9 +568,16 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
             testfiles::writeJpeg(picture, 120, 90);
         else if (c.picture == Undecodable)
             writeUndecodablePicture(picture, 120, 90);
+        std::unique_ptr<testfiles::FifoWatchdog> fifo;
+        if (c.picture == Fifo) {
+            fifo = std::make_unique<testfiles::FifoWatchdog>(picture);
+            ASSERT_TRUE(fifo->created());
+        }
         if (c.untickTogether)
             form->CheckBox33->setChecked(false);
         pressSestava();
+        if (fifo)
+            EXPECT_FALSE(fifo->hadToUnblock());
 
         const bool complete = c.picture == Readable;
         stops += complete ? 0 : 1;
@@ -547,7 +604,7 @@ TEST_F(SestavaWindow, MissingPictureStopsTheRunRestoresTheControlsAndKeepsPdfDis
         EXPECT_EQ(form->Memo14->Lines().contains(QStringLiteral("*")), complete);
         // A picture whose size cannot be read writes nothing of its block; one that fails only in
         // the rich preview has its lines written already.
-        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture != Missing);
+        EXPECT_EQ(form->Memo13->Lines().contains(kPictureLine), c.picture == Readable || c.picture == Undecodable);
         EXPECT_EQ(form->PageControl1->currentWidget(), complete ? form->TabSheet2 : form->TabSheet1);
         if (&c == &cases[0])
             EXPECT_NE(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));

@@ -4,8 +4,6 @@
 
 #include "BankTestUtil.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 using banktest::banka;
@@ -319,7 +317,9 @@ TEST(BankReader, LimitsAreRefusedWithTheFormatMessage)
     EXPECT_FALSE(v.konecDosazen);
 }
 
-TEST(BankReader, LargeBankLoadsAndValidatesQuickly)
+// The largest bank the store takes, every block as long as a block may be; how long it takes
+// is measured by the benchmark program.
+TEST(BankReader, LargestBankLoadsAndValidates)
 {
     QStringList telo;
     for (int i = 1; i <= 999; ++i) {
@@ -328,11 +328,8 @@ TEST(BankReader, LargeBankLoadsAndValidatesQuickly)
             telo << QStringLiteral("%1%2) odpověď %2").arg(c == 'c' ? "*" : "").arg(c) << "@obr/a.jpg";
         telo << "----------";
     }
-    QElapsedTimer cas;
-    cas.start();
     const TNacteniBanky v = nacti(banka(telo));
     const QStringList chyby = fcKontrolaNactenehoTestu(v.otazky, v.pocetOtazek);
-    EXPECT_LT(cas.elapsed(), 1000);
     EXPECT_TRUE(v.zpravy.isEmpty());
     EXPECT_TRUE(chyby.isEmpty());
     ASSERT_EQ(v.pocetOtazek, 999);

@@ -1,6 +1,11 @@
 #include "bank/RelativePath.h"
 
+#include "QtPrinters.h"
+#include "TestFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,87 @@ TEST(RelativePath, StoredPathOpensWithForwardSlashes)
     EXPECT_EQ(fcCestaKOtevreni(".\\Obrázky\\Obrázek.jpg"), "./Obrázky/Obrázek.jpg");
     EXPECT_EQ(fcCestaKOtevreni("..\\..\\a.jpg"), "../../a.jpg");
     EXPECT_EQ(fcCestaKOtevreni("./a/b.jpg"), "./a/b.jpg");
+}
+
+// Picture paths of banks made on Windows, opened from a small folder tree. The current
+// directory is "Prace", so ".." leads to the folder beside it.
+class StoredPicturePath : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_home = QDir::currentPath();
+        for (const char *name : {"Prace/Obrazky/foto.jpg", "Prace/Obrazky/Foto.JPG", "Prace/Řešení/Žárovka.jpg",
+                                 "Spolecne/Graf.jpg"})
+            ASSERT_FALSE(testfiles::writeFile(inDir(QString::fromUtf8(name)), "jpeg").isEmpty()) << name;
+        ASSERT_TRUE(QDir::setCurrent(inDir(QStringLiteral("Prace"))));
+    }
+    void TearDown() override { QDir::setCurrent(m_home); }
+
+    QString inDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir m_dir;
+    QString m_home;
+};
+
+TEST_F(StoredPicturePath, NamesNoFileAsWrittenSoEachPartMatchesWithoutRegardToCase)
+{
+    const struct {
+        QString stored;
+        QString opened;
+    } cases[] = {
+        // Written as on disk: taken as it is, even where another file differs only in case.
+        {".\\Obrazky\\Foto.JPG", "./Obrazky/Foto.JPG"},
+        {"Obrazky/foto.jpg", "Obrazky/foto.jpg"},
+        // A folder in another case; the file's own exact name still wins.
+        {"obrazky\\Foto.JPG", "Obrazky/Foto.JPG"},
+        {"OBRAZKY/foto.jpg", "Obrazky/foto.jpg"},
+        // Czech capitals and small letters.
+        {".\\ŘEŠENÍ\\žárovka.JPG", "./Řešení/Žárovka.jpg"},
+        // ".." and "." stay as they are; the parts around them match.
+        {"..\\SPOLECNE\\graf.jpg", "../Spolecne/Graf.jpg"},
+        {"řešení/../OBRAZKY/./Foto.JPG", "Řešení/../Obrazky/./Foto.JPG"},
+        // A part that matches nothing leaves the path as written.
+        {"obrazky\\chybi.jpg", "obrazky/chybi.jpg"},
+        {"nic\\foto.jpg", "nic/foto.jpg"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fcCestaKOtevreni(c.stored), c.opened) << c.stored.toStdString();
+
+    // An absolute path resolves the same way below its existing folders.
+    EXPECT_EQ(fcCestaKOtevreni(inDir(QStringLiteral("prace/ŘEŠENÍ/žárovka.jpg"))),
+              inDir(QStringLiteral("Prace/Řešení/Žárovka.jpg")));
+}
+
+TEST_F(StoredPicturePath, OnlyARegularFileIsAPictureFile)
+{
+    testfiles::FifoWatchdog fifo(inDir(QStringLiteral("Prace/Obrazky/roura.jpg")));
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(QDir().mkpath(inDir(QStringLiteral("Prace/Obrazky/slozka.jpg"))));
+    const QString foto = QFileInfo(inDir(QStringLiteral("Prace/Obrazky/foto.jpg"))).canonicalFilePath();
+    const QString graf = QFileInfo(inDir(QStringLiteral("Spolecne/Graf.jpg"))).canonicalFilePath();
+
+    const struct {
+        QString stored;
+        QString file;
+    } cases[] = {
+        // Every spelling of one file gives that one file.
+        {"Obrazky/foto.jpg", foto},
+        {".\\OBRAZKY\\foto.jpg", foto},
+        {"řešení/../Obrazky/./foto.jpg", foto},
+        {"..\\spolecne\\GRAF.JPG", graf},
+        // Nothing else is a picture file: missing, a folder, a FIFO, a device.
+        {"Obrazky/chybi.jpg", ""},
+        {"obrazky", ""},
+        {"Obrazky/slozka.jpg", ""},
+        {"obrazky\\ROURA.jpg", ""},
+        {"/dev/null", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fcSouborObrazku(c.stored), c.file) << c.stored.toStdString();
+    EXPECT_FALSE(fifo.hadToUnblock());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(Editor, CloseAsksAndNewBankStartsEmpty)
     EXPECT_EQ(form->StatusBar1->panelText(2), QStringLiteral("b.txt")); // closing leaves the panel alone
 
     form->Button5Click();
-    EXPECT_EQ(form->Edit3->text(), QLocale().toString(platform.now.date(), QLocale::ShortFormat));
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("05.03.2024")); // the year in four digits
     EXPECT_FALSE(form->Panel13->isHidden());
     EXPECT_FALSE(form->CheckBox30->isEnabled());
     EXPECT_TRUE(form->StatusBar1->panelText(2).isEmpty());

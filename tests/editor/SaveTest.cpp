@@ -2,6 +2,8 @@
 
 #include "TestFiles.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -36,6 +38,103 @@ TEST_F(SaveBank, WritesANewTimestampedFileAndReloadsIt)
     EXPECT_EQ(form->Memo1->text(), QStringLiteral("Co je hmotnost tělesa?"));
     EXPECT_EQ(form->StatusBar1->panelText(2), kNewName);
     EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A bank file as the program writes it, in Windows-1250 or, as a Linux editor would, in UTF-8.
+QByteArray cp1250Bank(const QStringList &lines)
+{
+    return textfile::encodeLines(lines);
+}
+
+QByteArray utf8Bank(const QStringList &lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// Equal bytes; otherwise where they first differ, without printing long files whole.
+::testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    return ::testing::AssertionFailure() << actual.size() << " bytes instead of " << expected.size()
+                                         << ", first difference at byte " << at << ": \""
+                                         << actual.mid(at, 24).toHex(' ').toStdString() << "\" instead of \""
+                                         << expected.mid(at, 24).toHex(' ').toStdString() << '"';
+}
+
+// Whatever a bank holds comes back byte for byte through the editor: the load walks the
+// questions through the memos and edits, the save stores the one on screen and writes them
+// all, and the reload reads the file just written.
+TEST_F(SaveBank, TextsSurviveLoadSaveAndReloadByteForByte)
+{
+    const QString &nbsp = testfiles::kNoBreakSpace;
+    const QString longText = testfiles::longText();
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"no-break spaces in the name, questions, answers and a note",
+         cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika") + nbsp + QStringLiteral("I"),
+                     QStringLiteral("1.9.2018"), QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+                     QStringLiteral("Kolik váží 1") + nbsp + QStringLiteral("l vody?"),
+                     QStringLiteral(":1") + nbsp + QStringLiteral("kg"), QStringLiteral("----------"),
+                     QStringLiteral("Jede vlak z") + nbsp + QStringLiteral("Prahy?"),
+                     QStringLiteral("&ověřit v") + nbsp + QStringLiteral("jízdním řádu"),
+                     QStringLiteral("*a) v") + nbsp + QStringLiteral("7") + nbsp + QStringLiteral("h"),
+                     QStringLiteral("b) ne"), QStringLiteral("----------")})},
+        {"an answer made only of a no-break space",
+         cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Typografie"), QStringLiteral("1.9.2018"),
+                     QStringLiteral("Jan Novák"), QStringLiteral("----------"), QStringLiteral("Úvod?"),
+                     QStringLiteral(":ano"), QStringLiteral("----------"),
+                     QStringLiteral("Který znak nedovolí zalomit řádek?"), QStringLiteral("*a) ") + nbsp,
+                     QStringLiteral("b) -"), QStringLiteral("----------")})},
+        {"a line separator in a UTF-8 file",
+         utf8Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                   QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+                   QStringLiteral("První") + QChar(QChar::LineSeparator) + QStringLiteral("řádek?"),
+                   QStringLiteral(":žluťoučký kůň"), QStringLiteral("----------"), QStringLiteral("Druhá?"),
+                   QStringLiteral("*a) ano") + QChar(QChar::LineSeparator) + QStringLiteral("ne"),
+                   QStringLiteral("b) ne"), QStringLiteral("----------")})},
+        {"a Windows-1250 word that is also valid UTF-8",
+         cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                     QStringLiteral("Jan Novak"), QStringLiteral("----------"),
+                     QStringLiteral("Jaka je VÝŠKA stozaru?"), QStringLiteral(":10 m"),
+                     QStringLiteral("----------")})},
+        {"a 40,000-character note",
+         cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                     QStringLiteral("Jan Novák"), QStringLiteral("----------"), QStringLiteral("Otázka?"),
+                     QLatin1Char('&') + longText, QStringLiteral(":ano"), QStringLiteral("----------"),
+                     QStringLiteral("Druhá?"), QLatin1Char('&') + longText, QStringLiteral(":ne"),
+                     QStringLiteral("----------")})},
+        {"a 40,000-character name and author",
+         cp1250Bank({QStringLiteral("$Examoid"), longText, QStringLiteral("1.9.2018"), longText,
+                     QStringLiteral("----------"), QStringLiteral("Otázka?"), QStringLiteral(":ano"),
+                     QStringLiteral("----------")})},
+    };
+    const QString saved = folder() + QLatin1Char('/') + kNewName;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.questions.clear();
+        QFile::remove(saved);
+        loadBank(testfiles::writeFile(folder() + QStringLiteral("/banka.txt"), c.bytes));
+        if (!form->nacteniTestu) {
+            ADD_FAILURE() << "not loaded: " << platform.messages.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        // Saved, reloaded and saved again: both files are the one loaded first.
+        for (int round = 1; round <= 2; ++round) {
+            platform.setNextAnswer(true);
+            form->Button9Click();
+            EXPECT_TRUE(sameBytes(testfiles::readFile(saved), c.bytes)) << "save " << round;
+        }
+        EXPECT_EQ(platform.questions, QStringList(2, QStringLiteral("Znovu načíst právě uložený test?")));
+        EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(form->NrMax, 0);
+    }
 }
 
 TEST_F(SaveBank, OverwriteTakesTheLoadedNameAndNoForgetsTheFile)
@@ -154,6 +253,43 @@ TEST_F(SaveBank, AFailedOverwriteKeepsTheOldFileWhole)
     EXPECT_TRUE(platform.questions.isEmpty());
     EXPECT_EQ(form->NrMax, 2); // the bank stays in memory, nothing was reset
     EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList{QStringLiteral("fyzika.txt")});
+}
+
+// "Vyřadit tuto otázku při uložení testu": the box shows its strip while ticked, the question
+// keeps the mark as the editor moves on and back, and the save leaves it out of the file.
+TEST_F(SaveBank, AnExcludedQuestionIsMarkedAndLeftOutOfTheFile)
+{
+    loadBank(writeBank(QStringLiteral("fyzika.txt"), bank(bankBody())));
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
+
+    form->CheckBox29->setChecked(true);
+    EXPECT_FALSE(form->Panel55->isHidden());
+    form->CheckBox29->setChecked(false);
+    EXPECT_TRUE(form->Panel55->isHidden());
+    form->CheckBox29->setChecked(true);
+
+    // Question 2 is not excluded; question 1 still is when the editor comes back to it.
+    form->Button7Click();
+    EXPECT_TRUE(form->Otazka[1].Vyrazeno);
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
+    form->Button6Click();
+    EXPECT_FALSE(form->Otazka[2].Vyrazeno);
+    EXPECT_TRUE(form->CheckBox29->isChecked());
+    EXPECT_FALSE(form->Panel55->isHidden());
+    // The excluded question stays in the store and in the counts.
+    EXPECT_EQ(form->NrMax, 2);
+    EXPECT_EQ(form->StaticText43->text(), QStringLiteral("2"));
+
+    platform.setNextAnswer(false); // no reload
+    form->Button9Click();
+    EXPECT_EQ(testfiles::readFile(folder() + QLatin1Char('/') + kNewName),
+              QByteArray("$Examoid\r\nFyzika 1\r\n1.9.2018\r\nJan Nov\xE1k\r\n----------\r\n"
+                         "Kolik je 2 + 2?\r\na) 3\r\n*b) 4\r\n----------\r\n"));
+    // The bank is closed, and the form with it.
+    EXPECT_FALSE(form->CheckBox29->isChecked());
+    EXPECT_TRUE(form->Panel55->isHidden());
 }
 
 } // namespace

@@ -4,13 +4,20 @@
 
 #include "TestFiles.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 
@@ -129,6 +136,47 @@ protected:
 
     QString statusMessage() const { return form->StatusBar1->panelText(1); }
     QString fileNamePanel() const { return form->StatusBar1->panelText(2); }
+
+    // The window on screen with the header editor tab in front.
+    void showHeaderEditor()
+    {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->PageControl1->setCurrentWidget(form->TabSheet8);
+        form->RichViewEdit3->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // Puts the text on the clipboard and pastes it with Ctrl+V where the editor's cursor is.
+    void paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(form->RichViewEdit3, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Types ASCII text at the end of the header editor with real key presses, Enter included.
+    void typeAtEnd(const QString &text)
+    {
+        form->RichViewEdit3->moveCursor(QTextCursor::End);
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(form->RichViewEdit3, Qt::Key_Return);
+            else
+                QTest::keyClick(form->RichViewEdit3, c.toLatin1());
+        }
+    }
+
+    // How many lines the header editor shows, as laid out on screen.
+    int shownLines() const
+    {
+        QTextDocument *doc = form->RichViewEdit3->document();
+        int lines = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            doc->documentLayout()->blockBoundingRect(b); // lays the block out
+            lines += b.layout()->lineCount();
+        }
+        return lines;
+    }
 };
 
 TEST_F(HeaderEditor, SampleHeaderIsSavedAsTwentyOneWindows1250Lines)
@@ -462,25 +510,167 @@ TEST_F(HeaderEditor, HlavickaThatCannotCopyShowsNothingAndChangesNothing)
               QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_jaro.txt")}));
 }
 
+TEST_F(HeaderEditor, UndoNeverReachesBackPastALoadTheSampleOrAClear)
+{
+    showHeaderEditor();
+    const QStringList loadedLines = {QStringLiteral("Střední škola"), QStringLiteral("Brno")};
+    const QString loaded = writeHeader(QStringLiteral("Hlavicka_zima.txt"), loadedLines);
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        QStringList lines; // what the page holds before the typing and after the undos
+    } cases[] = {
+        {"a loaded header", [&] { loadHeader(loaded); }, loadedLines},
+        {"the sample", [&] { form->Button15Click(); }, sampleHeader()},
+        {"a cleared page", [&] {
+             typeAtEnd(QStringLiteral("stary text"));
+             form->Button16Click();
+         },
+         QStringList{QString()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Button16Click();
+        c.fill();
+        RichView *editor = form->RichViewEdit3;
+        ASSERT_EQ(editor->Lines(), c.lines);
+        // Nothing to undo yet.
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->Lines(), c.lines);
+        // Typing on at the end of the last line and on a new line, then undoing all of it and
+        // more: the typing goes, what was put there stays.
+        typeAtEnd(QStringLiteral(" konec\nnovy radek"));
+        QStringList typed = c.lines;
+        typed.last() += QStringLiteral(" konec");
+        typed << QStringLiteral("novy radek");
+        EXPECT_EQ(editor->Lines(), typed);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->Lines(), c.lines);
+    }
+
+    // So a loaded header that is typed into, undone and saved over its file stays as it was.
+    loadHeader(loaded);
+    typeAtEnd(QStringLiteral(" dopsano"));
+    QTest::keyClick(form->RichViewEdit3, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->RichViewEdit3, Qt::Key_Z, Qt::ControlModifier);
+    form->CheckBox31->setChecked(true);
+    form->Button17Click();
+    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    EXPECT_EQ(testfiles::readFile(loaded), fileBytes(loadedLines));
+}
+
+TEST_F(HeaderEditor, TextTypedOnThePageIsInTheStyleSheetFontFromTheStart)
+{
+    showHeaderEditor();
+    const QString loaded = writeHeader(QStringLiteral("Hlavicka_zima.txt"), {QStringLiteral("Brno")});
+    const QTextCharFormat plain = form->RVStyle1.format(0);
+    const struct {
+        const char *name;
+        std::function<void()> fill; // empty: the page as the window opens
+    } cases[] = {
+        {"the fresh page", {}},
+        {"after Vyčistit list", [&] { form->Button16Click(); }},
+        {"after Vzorová hlavička", [&] { form->Button15Click(); }},
+        {"after Načíst hlavičku", [&] { loadHeader(loaded); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fill)
+            c.fill();
+        typeAtEnd(QStringLiteral("\nnapsano"));
+        RichView *editor = form->RichViewEdit3;
+        QTextDocument *doc = editor->document();
+        const QTextBlock typed = doc->lastBlock();
+        ASSERT_EQ(typed.text(), QStringLiteral("napsano"));
+        // The font the typed text carries, completed by the page's default font ...
+        const QFont font = typed.begin().fragment().charFormat().font().resolve(doc->defaultFont());
+        EXPECT_EQ(font.family(), form->appFont);
+        EXPECT_EQ(font.pointSizeF(), plain.fontPointSize());
+        EXPECT_FALSE(font.bold());
+        // ... and the font that is found for it on this machine.
+        EXPECT_EQ(QFontInfo(font).family(), form->appFont);
+    }
+}
+
+TEST_F(HeaderEditor, WhatThePageShowsIsWhatIsSavedLineForLine)
+{
+    showHeaderEditor();
+    const QByteArray noBreakSpaces("A\xA0" "B\r\n\xA0\r\n\xA0\xA0konec\r\n");
+    const QString loaded = testfiles::writeFile(path(QStringLiteral("Hlavicka_nbsp.txt")), noBreakSpaces);
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        int lines;
+        QByteArray bytes;
+    } cases[] = {
+        {"line and paragraph separators pasted",
+         [&] {
+             form->Button16Click();
+             paste(QStringLiteral("Škola\u2028Brno\u2029\u2028konec\u2028"));
+         },
+         5, QByteArray("\x8Akola\r\nBrno\r\n\r\nkonec\r\n\r\n")},
+        {"separators put in through the editor's own runs",
+         [&] {
+             RichView *editor = form->RichViewEdit3;
+             editor->Clear();
+             editor->AddNL(QStringLiteral("a\u2028b"), 0);
+             editor->Add(QStringLiteral("\u2029c"), 0);
+             editor->AddNL(QStringLiteral("d"), 0);
+             editor->Format();
+         },
+         4, QByteArray("a\r\nb\r\nc\r\nd\r\n")},
+        {"no-break spaces loaded", [&] { loadHeader(loaded); }, 3, noBreakSpaces},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(kTimestampedName));
+        c.fill();
+        EXPECT_EQ(shownLines(), c.lines);
+        form->Button17Click();
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), c.bytes);
+    }
+}
+
 TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
 {
-    form->Button16Click();
-    form->RichViewEdit3->insertPlainText(QStringLiteral("Čas → 90 min ≥ limit →"));
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        QString named; // the characters the question names
+        QByteArray bytes;
+    } cases[] = {
+        {"arrows typed", [&] { form->RichViewEdit3->insertPlainText(QStringLiteral("Čas → 90 min ≥ limit →")); },
+         QStringLiteral("→≥"), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n")},
+        {"an object replacement character pasted", [&] { paste(QStringLiteral("obr\u00E1zek \uFFFC zde")); },
+         QStringLiteral("\uFFFC"), QByteArray("obr\xE1zek ? zde\r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(kTimestampedName));
+        platform.questions.clear();
+        platform.questionCaptions.clear();
+        form->StatusBar1->setPanelText(1, QString());
+        form->Button16Click();
+        c.fill();
 
-    platform.setNextAnswer(false);
-    form->Button17Click();
-    ASSERT_EQ(platform.questions.size(), 1);
-    EXPECT_EQ(platform.questionCaptions, QStringList{QStringLiteral("Examoid2")});
-    EXPECT_TRUE(platform.questions[0].contains(QStringLiteral("→≥")));
-    EXPECT_FALSE(QFile::exists(path(kTimestampedName)));
-    EXPECT_TRUE(statusMessage().isEmpty());
-    EXPECT_TRUE(platform.messages.isEmpty());
+        platform.setNextAnswer(false);
+        form->Button17Click();
+        ASSERT_EQ(platform.questions.size(), 1);
+        EXPECT_EQ(platform.questionCaptions, QStringList{QStringLiteral("Examoid2")});
+        EXPECT_TRUE(platform.questions[0].contains(QStringLiteral(": ") + c.named + QStringLiteral("\r\n")))
+            << platform.questions[0].toStdString();
+        EXPECT_FALSE(QFile::exists(path(kTimestampedName)));
+        EXPECT_TRUE(statusMessage().isEmpty());
+        EXPECT_TRUE(platform.messages.isEmpty());
 
-    platform.setNextAnswer(true);
-    form->Button17Click();
-    EXPECT_EQ(platform.questions.size(), 2);
-    EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n"));
-    EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+        platform.setNextAnswer(true);
+        form->Button17Click();
+        EXPECT_EQ(platform.questions.size(), 2);
+        EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), c.bytes);
+        EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    }
 }
 
 TEST_F(HeaderEditor, AFailedWriteSaysSoAndReportsNoSuccess)

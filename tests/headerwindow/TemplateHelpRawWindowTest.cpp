@@ -48,13 +48,14 @@ TEST_F(TemplateBankButton, WritesTheTemplateOpensItAndHidesItself)
     EXPECT_TRUE(opened.isAbsolute());
     EXPECT_EQ(opened.canonicalFilePath(), QFileInfo(written).canonicalFilePath());
 
-    // Windows-1250 lines with CR LF after each, the date in the short date format.
+    // Windows-1250 lines with CR LF after each, the date in the short date format with the
+    // year in four digits.
     const QByteArray bytes = testfiles::readFile(written);
     EXPECT_EQ(bytes.count("\r\n"), 111);
     EXPECT_EQ(bytes.count('\n'), 111);
-    EXPECT_TRUE(bytes.startsWith("$Examoid\r\nN\xE1zev testu\r\n05.03.24\r\nAutor testu\r\n###\r\n"));
+    EXPECT_TRUE(bytes.startsWith("$Examoid\r\nN\xE1zev testu\r\n05.03.2024\r\nAutor testu\r\n###\r\n"));
     EXPECT_TRUE(bytes.endsWith("vymazat.\r\n----------\r\n"));
-    EXPECT_EQ(textfile::splitLines(textfile::decode(bytes)), fcRadkySablony(QStringLiteral("05.03.24")));
+    EXPECT_EQ(textfile::splitLines(textfile::decode(bytes)), fcRadkySablony(QStringLiteral("05.03.2024")));
 
     // Read back unchanged it is a bank without questions, and no error.
     loadBank(written);

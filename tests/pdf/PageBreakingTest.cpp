@@ -134,7 +134,7 @@ TEST(PdfWorkLists, WorkedExampleThroughAllLists)
         // The whole run leaves only the page ends.
         WorkLists lists;
         lists.pageEnds << QStringLiteral("stale");
-        ASSERT_EQ(breakPages(lines, 14, keep, lists), BreakResult::Ok);
+        ASSERT_EQ(breakPages(lines, 14, keep, lists, kA4Paper), BreakResult::Ok);
         EXPECT_EQ(lists.pageEnds, QStringList({"*17"}));
         EXPECT_TRUE(lists.markers.isEmpty());
         EXPECT_TRUE(lists.printRowMarkers.isEmpty());
@@ -155,9 +155,9 @@ TEST(PdfWorkLists, TallPictureBandEndsOnTheFirstPageRow73)
     EXPECT_TRUE(rows.contains(QStringLiteral("~73"))) << show(rows).toStdString();
 
     WorkLists lists;
-    ASSERT_EQ(breakPages(text.lines, 14, true, lists), BreakResult::Ok);
+    ASSERT_EQ(breakPages(text.lines, 14, true, lists, kA4Paper), BreakResult::Ok);
     EXPECT_EQ(lists.pageEnds, QStringList({"73", "*100"}));
-    ASSERT_EQ(breakPages(text.lines, 14, false, lists), BreakResult::Ok);
+    ASSERT_EQ(breakPages(text.lines, 14, false, lists, kA4Paper), BreakResult::Ok);
     EXPECT_EQ(lists.pageEnds, QStringList({"38", "*100"}));
 }
 
@@ -237,7 +237,7 @@ TEST(PdfPageEnds, PagesEndAtTheLastCandidateOfEachPage)
         PreviewLines text;
         c.build(text);
         WorkLists lists;
-        ASSERT_EQ(breakPages(text.lines, 14, c.keepBreaksAfterPictures, lists), BreakResult::Ok)
+        ASSERT_EQ(breakPages(text.lines, 14, c.keepBreaksAfterPictures, lists, kA4Paper), BreakResult::Ok)
             << show(lists.pageEnds).toStdString();
         EXPECT_EQ(lists.pageEnds, c.pageEnds) << show(lists.pageEnds).toStdString();
         EXPECT_TRUE(lists.candidates.isEmpty());
@@ -271,7 +271,7 @@ TEST(PdfPageEnds, PageWithoutPlaceToEndOverflowsOnEveryPage)
         PreviewLines text;
         c.build(text);
         WorkLists lists;
-        ASSERT_EQ(breakPages(text.lines, 14, c.keepBreaksAfterPictures, lists), BreakResult::Overflow);
+        ASSERT_EQ(breakPages(text.lines, 14, c.keepBreaksAfterPictures, lists, kA4Paper), BreakResult::Overflow);
         EXPECT_EQ(lists.pageEnds, c.pageEnds) << show(lists.pageEnds).toStdString();
         EXPECT_EQ(lists.candidates, c.candidates) << show(lists.candidates).toStdString();
         EXPECT_EQ(lists.variantEnds, c.variantEnds) << show(lists.variantEnds).toStdString();
@@ -283,15 +283,15 @@ TEST(PdfPageEnds, PageWithoutPlaceToEndOverflowsOnEveryPage)
     PreviewLines text;
     text.textUntil(20).separator().pictureEndingBefore(60, 28).line(QString()).textUntil(120).end();
     WorkLists lists;
-    ASSERT_EQ(breakPages(text.lines, 14, true, lists), BreakResult::Ok);
+    ASSERT_EQ(breakPages(text.lines, 14, true, lists, kA4Paper), BreakResult::Ok);
     EXPECT_EQ(lists.pageEnds, QStringList({"60", "*120"}));
 }
 
 TEST(PdfPageEnds, TextWithoutVariantEndIsRefused)
 {
     WorkLists lists;
-    EXPECT_EQ(breakPages({}, 14, true, lists), BreakResult::NoVariantEnd);
-    EXPECT_EQ(breakPages({QStringLiteral("ID"), kSeparator}, 14, true, lists), BreakResult::NoVariantEnd);
+    EXPECT_EQ(breakPages({}, 14, true, lists, kA4Paper), BreakResult::NoVariantEnd);
+    EXPECT_EQ(breakPages({QStringLiteral("ID"), kSeparator}, 14, true, lists, kA4Paper), BreakResult::NoVariantEnd);
     EXPECT_TRUE(lists.pageEnds.isEmpty());
 }
 

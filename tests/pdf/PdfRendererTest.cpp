@@ -11,23 +11,21 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
-#include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace pdf;
 
 namespace {
 
-#define REQUIRE_TOOL(name)                                                                         \
-    do {                                                                                           \
-        if (QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty())                        \
-            GTEST_SKIP() << name << " is not installed (poppler-utils / qpdf)";                    \
-    } while (false)
-
+using pdftools::BoldFace;
+using pdftools::expectSoundPdf;
+using pdftools::pdfText;
 using pdftools::runTool;
 using pdftools::ToolOutput;
 using pdftools::tableRows;
@@ -71,7 +69,7 @@ protected:
     {
         const TextGrid grid = textGrid(a4Canvas(96));
         WorkLists lists;
-        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists) != BreakResult::Ok)
+        if (breakPages(lines, grid.pdfFontY, keepsBreaksAfterPictures(sheet, true), lists, kA4Paper) != BreakResult::Ok)
             return QString();
         const QList<Page> pages = layoutSheets(lines, lists.pageEnds, grid, sheet, doubleSided);
         if (pageCount)
@@ -87,12 +85,6 @@ protected:
 
 TEST_F(PdfRendererTest, DocumentPassesTheReaders)
 {
-    REQUIRE_TOOL("qpdf");
-    REQUIRE_TOOL("pdfinfo");
-    REQUIRE_TOOL("pdffonts");
-    REQUIRE_TOOL("pdftotext");
-    REQUIRE_TOOL("pdfimages");
-
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
     addVariant(lines, 2, QStringLiteral("obr\\velký.jpg"), true); // a path written on Windows
@@ -100,42 +92,15 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
     const QString file = writePdf(lines, PdfSheet::Questions, true, QStringLiteral("otázky.pdf"), &pageCount);
     ASSERT_FALSE(file.isEmpty());
     ASSERT_EQ(pageCount, 4); // two one-page variants, each with its blank page
+    expectSoundPdf(file, 4, BoldFace::Present);
 
-    const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
-    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
-    EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
-
-    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
-    ASSERT_EQ(info.exitCode, 0) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Title: +Generátor otázek Examoid v2\n"))))
-        << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +4\n")))) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
-        << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("CreationDate: +\\S")))) << info.out.toStdString();
-
-    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
-    ASSERT_EQ(fonts.exitCode, 0) << fonts.out.toStdString();
-    const QList<QStringList> fontRows = tableRows(fonts.out);
-    ASSERT_FALSE(fontRows.isEmpty()) << fonts.out.toStdString();
-    bool bold = false;
-    for (const QStringList &row : fontRows) {
-        ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
-        EXPECT_TRUE(row[0].contains(QLatin1String("LiberationMono"))) << fonts.out.toStdString();
-        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
-        bold = bold || row[0].contains(QLatin1String("Bold"));
-    }
-    EXPECT_TRUE(bold) << fonts.out.toStdString();
-
-    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
-                                                                  QStringLiteral("-")});
-    ASSERT_EQ(text.exitCode, 0) << text.out.toStdString();
+    const QString text = pdfText(file);
     for (const QString &expected : {pageHeader(1, 1), pageHeader(2, 1), pageHeader(1, 2), pageHeader(2, 2),
                                     QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy."),
                                     QStringLiteral("TEST: Zkouška z fyziky (VARIANTA testu č. 2)"),
                                     QStringLiteral("Autor: Jan Novák")})
-        EXPECT_TRUE(text.out.simplified().contains(expected)) << expected.toStdString() << "\n" << text.out.toStdString();
-    EXPECT_FALSE(text.out.contains(QLatin1String("+TEST"))) << text.out.toStdString();
+        EXPECT_TRUE(text.simplified().contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("+TEST"))) << text.toStdString();
 
     // Three drawings of two pictures: the big one is stored once, every drawing at 96 pixels
     // per inch (one picture pixel per 1/96 inch).
@@ -153,29 +118,44 @@ TEST_F(PdfRendererTest, DocumentPassesTheReaders)
     EXPECT_EQ(objects.size(), 2) << images.out.toStdString();
 }
 
+TEST_F(PdfRendererTest, APictureFileIsStoredOnceWhateverItsSpelling)
+{
+    // Three spellings of one file, as banks made on Windows and by hand write them.
+    QStringList lines;
+    addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
+    addVariant(lines, 2, QStringLiteral("./obr/../obr/velký.jpg"), false);
+    addVariant(lines, 3, QStringLiteral("OBR\\VELKÝ.JPG"), false);
+    const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("pravopis.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+
+    // Six drawings: the big picture three times, the small one three times; one image each.
+    const ToolOutput images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_EQ(images.exitCode, 0) << images.out.toStdString();
+    const QList<QStringList> rows = tableRows(images.out);
+    ASSERT_EQ(rows.size(), 6) << images.out.toStdString();
+    QMap<QString, QSet<QString>> objectsBySize;
+    for (const QStringList &row : rows) {
+        ASSERT_GE(row.size(), 11) << images.out.toStdString();
+        objectsBySize[row[3] + QLatin1Char('x') + row[4]] << row[10];
+    }
+    EXPECT_EQ(objectsBySize.keys(), QStringList({QStringLiteral("100x60"), QStringLiteral("80x40")}));
+    for (const QSet<QString> &objects : objectsBySize)
+        EXPECT_EQ(objects.size(), 1) << images.out.toStdString();
+}
+
 TEST_F(PdfRendererTest, NoBoldFaceWithoutBoldLines)
 {
-    REQUIRE_TOOL("pdffonts");
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), false);
     const QString file = writePdf(lines, PdfSheet::Answers, false, QStringLiteral("odpovědi.pdf"));
     ASSERT_FALSE(file.isEmpty());
-    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
-    ASSERT_EQ(fonts.exitCode, 0);
-    const QList<QStringList> rows = tableRows(fonts.out);
-    ASSERT_FALSE(rows.isEmpty());
-    for (const QStringList &row : rows) {
-        EXPECT_FALSE(row[0].contains(QLatin1String("Bold"))) << fonts.out.toStdString();
-        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << fonts.out.toStdString();
-    }
+    expectSoundPdf(file, 1, BoldFace::Absent);
 }
 
 // Where text and pictures land: pdftotext reports word boxes in points (3/4 of a layout
 // unit), and the page rendered at 96 dpi puts one pixel on every layout unit.
 TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
 {
-    REQUIRE_TOOL("pdftotext");
-    REQUIRE_TOOL("pdftoppm");
     QStringList lines;
     addVariant(lines, 1, QStringLiteral("obr/velký.jpg"), true);
     const QString file = writePdf(lines, PdfSheet::Questions, false, QStringLiteral("polohy.pdf"));
@@ -228,6 +208,40 @@ TEST_F(PdfRendererTest, TextAndPicturesLandOnTheirGridPositions)
     EXPECT_TRUE(isWhite(447, 215));
     EXPECT_TRUE(isWhite(396, 185));
     EXPECT_TRUE(isWhite(396, 248));
+}
+
+// Page breaking keeps the height of a 10 pt line of the font on the paper: 16 units (15.1
+// rounded up). In the file, a 10 pt line on body row 75 (y = 1106 units) lies wholly on the
+// 842 pt page; one on row 76 (y = 1120) reaches below it, and a reader leaves it out.
+TEST_F(PdfRendererTest, TextHeightKeepsTheLastRowOnThePage)
+{
+    EXPECT_EQ(textHeight(QStringLiteral("Liberation Mono")), 16);
+
+    Page page;
+    for (const auto &[text, y, bold] : {std::tuple{QStringLiteral("Předposlední"), 1106, true},
+                                        std::tuple{QStringLiteral("Poslední"), 1120, false}}) {
+        DrawItem item;
+        item.text = text;
+        item.x = 48;
+        item.y = y;
+        item.bold = bold;
+        page.items << item;
+    }
+    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
+    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(textfile::writeBytes(QStringLiteral("okraj.pdf"), result.bytes));
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                   QStringLiteral("UTF-8"), QStringLiteral("okraj.pdf"),
+                                                                   QStringLiteral("-")});
+    ASSERT_EQ(boxes.exitCode, 0);
+    const QRegularExpressionMatch row75 =
+        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Předposlední</word>"))
+            .match(boxes.out);
+    ASSERT_TRUE(row75.hasMatch()) << boxes.out.toStdString();
+    EXPECT_NEAR(row75.captured(1).toDouble(), 1106 * 0.75, 0.01);
+    EXPECT_LE(row75.captured(2).toDouble() - row75.captured(1).toDouble(), 16 * 0.75);
+    EXPECT_LE(row75.captured(2).toDouble(), 842.0);
+    EXPECT_FALSE(boxes.out.contains(QStringLiteral(">Poslední</word>"))) << boxes.out.toStdString();
 }
 
 TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)

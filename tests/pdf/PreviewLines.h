@@ -1,7 +1,13 @@
 #pragma once
 
+#include "pdf/PageBreaking.h"
+
 #include <QString>
 #include <QStringList>
+
+// The A4 page at the default grid, 1123 units high, with the 16 units of the program's 10 pt
+// text line (PdfRendererTest measures them on the font).
+inline const pdf::Paper kA4Paper{1123, 16};
 
 // Builds a preview text line by line for the PDF tests and keeps the print row of the next
 // line at the default grid (rows of 14 units), so that a test can place a separator or a

@@ -39,7 +39,7 @@ QStringList headers(const QList<Page> &pages)
 QStringList pageEndsOf(const QStringList &lines, bool keepBreaksAfterPictures)
 {
     WorkLists lists;
-    EXPECT_EQ(breakPages(lines, kGrid.pdfFontY, keepBreaksAfterPictures, lists), BreakResult::Ok);
+    EXPECT_EQ(breakPages(lines, kGrid.pdfFontY, keepBreaksAfterPictures, lists, kA4Paper), BreakResult::Ok);
     return lists.pageEnds;
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <memory>
+
 namespace pdfwindow {
 namespace {
 
@@ -32,6 +34,7 @@ protected:
 
 enum class Fault {
     MissingPicture,
+    PictureIsAFifo, // opening it would wait for a writer for ever
     PngNamedJpg,
     CurrentFolderMoved, // a file dialog since the assembly chose a file in another folder
     FolderUnderAPlainFile,
@@ -47,6 +50,13 @@ struct FailureCase {
     QStringList opened;       // file names handed to the viewer
     bool pageEndsKept;        // Memo18 still holds the page ends
 };
+
+// GoogleTest prints a parameter into the test's listed name; the case's name keeps that name
+// the same from build to build (the struct's raw bytes hold pointers).
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PdfWriteFailures : public PdfFailure, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -65,9 +75,15 @@ TEST_P(PdfWriteFailures, QuestionPressStopsWithItsMessage)
         ASSERT_TRUE(png.save(inFolder(QStringLiteral("obr/kruh.jpg")), "PNG"));
     }
     assemble();
+    std::unique_ptr<testfiles::FifoWatchdog> fifo;
     switch (c.fault) {
     case Fault::MissingPicture:
         ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("obr/kruh.jpg"))));
+        break;
+    case Fault::PictureIsAFifo:
+        ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("obr/kruh.jpg"))));
+        fifo = std::make_unique<testfiles::FifoWatchdog>(inFolder(QStringLiteral("obr/kruh.jpg")));
+        ASSERT_TRUE(fifo->created());
         break;
     case Fault::CurrentFolderMoved:
         ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("jinde"))));
@@ -90,6 +106,8 @@ TEST_P(PdfWriteFailures, QuestionPressStopsWithItsMessage)
     const QStringList answerLines = form->Memo14->Lines();
 
     form->Button18Click(); // "a současně" is ticked
+    if (fifo)
+        EXPECT_FALSE(fifo->hadToUnblock());
 
     EXPECT_EQ(platform.messages, QStringList({c.message}));
     EXPECT_EQ(atMessage, QStringList({kDuringFailure}));
@@ -113,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     PdfFailure, PdfWriteFailures,
     ::testing::Values(
         FailureCase{"MissingPicture", Fault::MissingPicture, kPictureMessage, {}, {}, true},
+        FailureCase{"PictureIsAFifo", Fault::PictureIsAFifo, kPictureMessage, {}, {}, true},
         FailureCase{"PngNamedJpg", Fault::PngNamedJpg, kPictureMessage, {}, {}, true},
         FailureCase{"CurrentFolderMoved", Fault::CurrentFolderMoved, kPictureMessage, {}, {}, true},
         FailureCase{"FolderUnderAPlainFile", Fault::FolderUnderAPlainFile, kWriteMessage, {}, {}, false},
@@ -135,6 +154,11 @@ struct OverflowCase {
     QStringList candidates;
     QStringList variantEnds;
 };
+
+void PrintTo(const OverflowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PdfOverflow : public PdfFailure, public ::testing::WithParamInterface<OverflowCase> {};
 

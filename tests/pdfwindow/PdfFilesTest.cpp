@@ -2,6 +2,9 @@
 // them, double-sided padding, and what independent PDF readers find in them.
 #include "PdfWindowFixture.h"
 
+#include "pdf/SheetLayout.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,6 +19,8 @@ QString stampOf(const QDateTime &moment)
     return moment.toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
+using pdftools::BoldFace;
+using pdftools::expectSoundPdf;
 using pdftools::tableRows;
 
 TEST_F(PdfFiles, OnePressNamesBothFilesWithOneTimestamp)
@@ -88,8 +93,6 @@ TEST_F(PdfFiles, AutomatickyOtevritDecidesWhetherTheFilesAreOpened)
 // Three variants of 1, 2 and 3 pages: double-sided printing pads each to an even count.
 TEST_F(PdfFiles, DoubleSidedPrintingPadsEveryVariant)
 {
-    if (!haveTools({"pdfinfo", "pdftotext"}))
-        GTEST_SKIP() << "pdfinfo / pdftotext are not installed";
     PreviewLines sheet;
     variantOfPages(variantOfPages(variantOfPages(sheet, 1), 2), 3);
     assembleThenUse(sheet.lines, sheet.lines);
@@ -107,7 +110,7 @@ TEST_F(PdfFiles, DoubleSidedPrintingPadsEveryVariant)
         ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
         for (const QString &name : {questionsPdfName(stamp), answersPdfName(stamp)}) {
             EXPECT_EQ(pdfPages(inFolder(name)), c.pages) << name.toStdString();
-            const QString text = runTool(QStringLiteral("pdftotext"), {inFolder(name), QStringLiteral("-")}).out;
+            const QString text = pdfText(inFolder(name));
             EXPECT_TRUE(text.contains(QStringLiteral("Strana 3 (VARIANTA testu č. 3)"))) << text.toStdString();
             EXPECT_EQ(text.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)")), c.doubleSided);
             EXPECT_EQ(text.contains(QStringLiteral("Strana 4 (VARIANTA testu č. 3)")), c.doubleSided);
@@ -115,11 +118,51 @@ TEST_F(PdfFiles, DoubleSidedPrintingPadsEveryVariant)
     }
 }
 
+// Two open questions with pictures 400 x 230 and 400 x 300 fill the first page of their variant
+// to the bottom. With "Nedělit text otázek" unticked, the row count would end the page on row
+// 76, y = 1120, where the "*" and the generator hash lie below the paper's edge and a reader
+// finds nothing of them. The page ends on the separator above instead, and the end of the
+// variant goes to the second page.
+TEST_F(PdfFiles, FullFirstPageKeepsItsLastLineOnThePaper)
+{
+    testfiles::writeJpeg(inFolder(QStringLiteral("obr/první.jpg")), 400, 230);
+    testfiles::writeJpeg(inFolder(QStringLiteral("obr/druhý.jpg")), 400, 300);
+    loadBank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+              QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+              QStringLiteral("Popište děj na prvním obrázku."), QStringLiteral("@obr/první.jpg"),
+              QStringLiteral(":Klíč 1"), QStringLiteral("----------"),
+              QStringLiteral("Popište děj na druhém obrázku."), QStringLiteral("@obr/druhý.jpg"),
+              QStringLiteral(":Klíč 2"), QStringLiteral("----------")});
+    form->TrackBar2->setValue(2);
+    assemble();
+    ASSERT_EQ(form->Memo13->Count(), 40);
+    form->CheckBox28->setChecked(false);
+    form->CheckBox33->setChecked(false);
+
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(workListsEmpty());
+    const QString file = inFolder(questionsPdfName(kStamp));
+    const QStringList pages = pdfText(file).split(QLatin1Char('\f'));
+    ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("<page>")).toStdString(); // the text ends with a page break
+    const QString first = pages[0].simplified();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Strana 1 (VARIANTA testu č. 1)"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("2\\. Popište děj na \\S+ obrázku\\. -{87}$"))))
+        << first.toStdString();
+    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Strana 2 (VARIANTA testu č. 1) * ") + pdf::generatorHashLine());
+
+    // A run that a missing picture stops leaves its page ends in the work list.
+    ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("obr/první.jpg"))));
+    form->Button18Click();
+    EXPECT_EQ(platform.messages, QStringList({QStringLiteral("Obrázek nebyl nalezen.")}));
+    EXPECT_EQ(form->Memo18->Lines(), QStringList({"75", "*76"}));
+    for (TLineMemo *m : {form->Memo12, form->Memo15, form->Memo16, form->Memo17})
+        EXPECT_EQ(m->Count(), 0) << m->objectName().toStdString();
+}
+
 // Both files of an assembly of three variants, through the readers.
 TEST_F(PdfFiles, WrittenFilesPassTheReaders)
 {
-    if (!haveTools({"qpdf", "pdfinfo", "pdffonts", "pdftotext", "pdfimages"}))
-        GTEST_SKIP() << "qpdf / poppler-utils are not installed";
     loadSampleBank();
     assemble(3);
     form->Button18Click();
@@ -127,36 +170,12 @@ TEST_F(PdfFiles, WrittenFilesPassTheReaders)
     const QString questions = inFolder(questionsPdfName(kStamp));
     const QString answers = inFolder(answersPdfName(kStamp));
 
-    for (const QString &file : {questions, answers}) {
-        SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
-        const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
-        EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
-        EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
+    // Every variant fits one page and gets its blank back page; the title line of every
+    // variant is bold.
+    for (const QString &file : {questions, answers})
+        expectSoundPdf(file, 6, BoldFace::Present);
 
-        // Every variant fits one page and gets its blank back page.
-        const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
-        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Title: +Generátor otázek Examoid v2\n"))))
-            << info.out.toStdString();
-        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
-            << info.out.toStdString();
-        EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +6\n")))) << info.out.toStdString();
-
-        // The title line of every variant is bold.
-        const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
-        const QList<QStringList> rows = tableRows(fonts.out);
-        ASSERT_FALSE(rows.isEmpty()) << fonts.out.toStdString();
-        bool bold = false;
-        for (const QStringList &row : rows) {
-            ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
-            EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
-            bold = bold || row[0].contains(QLatin1String("Bold"));
-        }
-        EXPECT_TRUE(bold) << fonts.out.toStdString();
-    }
-
-    const QString questionText =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), questions, QStringLiteral("-")})
-            .out.simplified();
+    const QString questionText = pdfText(questions).simplified();
     for (const QString &expected : {QStringLiteral("Strana 1 (VARIANTA testu č. 1)"), QStringLiteral("Strana 2 (VARIANTA testu č. 3)"),
                                     QStringLiteral("TEST: Fyzika pro zimní semestr (VARIANTA testu č. 2)"),
                                     QStringLiteral("Popište průběh pokusu na obrázku."), QStringLiteral("c) trojúhelník"),
@@ -164,9 +183,7 @@ TEST_F(PdfFiles, WrittenFilesPassTheReaders)
         EXPECT_TRUE(questionText.contains(expected)) << expected.toStdString() << "\n" << questionText.toStdString();
     EXPECT_FALSE(questionText.contains(QLatin1String("+TEST")));
 
-    const QString answerText =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), answers, QStringLiteral("-")})
-            .out.simplified();
+    const QString answerText = pdfText(answers).simplified();
     for (const QString &expected : {QStringLiteral("Strana 1 (VARIANTA testu č. 3)"),
                                     QStringLiteral("TEST: Fyzika pro zimní semestr (odpovědi VARIANTY testu č. 3)"),
                                     QStringLiteral("Kulička se kutálí po nakloněné rovině.")})

@@ -1,15 +1,6 @@
 #include "PdfWindowFixture.h"
 
-#include <QRegularExpression>
-
 namespace pdfwindow {
-
-int pdfPages(const QString &file)
-{
-    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info.out);
-    return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 void PdfWindow::loadSampleBank()
 {
@@ -27,6 +18,11 @@ void PdfWindow::loadSampleBank()
         QStringLiteral("Kolik je 2 + 2?"), QStringLiteral("a) tři"), QStringLiteral("*b) čtyři"),
         QStringLiteral("----------"),
     };
+    loadBank(lines);
+}
+
+void PdfWindow::loadBank(const QStringList &lines)
+{
     platform.setNextFileName(testfiles::writeCp1250Lines(inFolder(kBankFile), lines));
     form->Button4Click();
     ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();

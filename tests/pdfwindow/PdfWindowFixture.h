@@ -13,8 +13,6 @@
 #include "WindowFixture.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,17 +83,19 @@ inline PreviewLines &variantOfPages(PreviewLines &text, int pages)
     return text.textUntil(first + 60 * pages - 10).end();
 }
 
-using pdftools::haveTools;
+using pdftools::pdfPages;
+using pdftools::pdfText;
 using pdftools::runTool;
 using pdftools::ToolOutput;
-
-// The page count that pdfinfo reads from a file; -1 when it cannot.
-int pdfPages(const QString &file);
 
 class PdfWindow : public BasicWindowTest<SpyPlatform> {
 protected:
     QString inFolder(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
+    // Loads the bank file of that path with "Načíst test".
+    using BasicWindowTest<SpyPlatform>::loadBank;
+    // Writes the bank lines as kBankFile and loads it with "Načíst test", which must succeed.
+    void loadBank(const QStringList &lines);
     // Writes the sample bank (three open and two closed questions, two pictures) as
     // kBankFile and loads it with "Načíst test".
     void loadSampleBank();

@@ -3,15 +3,21 @@
 #include "PdfWindowFixture.h"
 
 #include "PaintSpy.h"
+#include "shell/Pictures.h"
 
-#include <QFile>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QThread>
-#include <QtTest/QTest>
 
 #include <algorithm>
 
@@ -95,12 +101,10 @@ TEST_F(PrintControls, NedelitTextOtazekShowsItsStripAndLetsQuestionsBreakAfterPi
     form->Button18Click();
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_EQ(pdfFiles(), QStringList({questionsPdfName(kStamp)}));
-    if (haveTools({"pdftotext"})) {
-        const ToolOutput text = runTool(QStringLiteral("pdftotext"), {inFolder(questionsPdfName(kStamp)), QStringLiteral("-")});
-        EXPECT_TRUE(text.out.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)"))) << text.out.toStdString();
-        EXPECT_TRUE(text.out.contains(QStringLiteral("(pokračování testové otázky, resp. místo pro písemnou odpověď je na následující straně)")))
-            << text.out.toStdString();
-    }
+    const QString text = pdfText(inFolder(questionsPdfName(kStamp)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 2 (VARIANTA testu č. 1)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(pokračování testové otázky, resp. místo pro písemnou odpověď je na následující straně)")))
+        << text.toStdString();
 
     form->CheckBox28->setChecked(true);
     EXPECT_TRUE(form->tiskNedeleneOtazky);
@@ -108,7 +112,8 @@ TEST_F(PrintControls, NedelitTextOtazekShowsItsStripAndLetsQuestionsBreakAfterPi
 }
 
 // What the window looks like inside a run: at its start, when the clock is read for the
-// timestamp, and when a written file is handed to the viewer.
+// timestamp, and when a written file is handed to the viewer. Nothing can start another run
+// and the window cannot be closed meanwhile.
 TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
 {
     loadSampleBank();
@@ -122,14 +127,16 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         bool listsEmpty = false;
         bool inOperation = false;
         bool fileWritten = false;
+        bool closed = true; // what a close asked for at that moment gave
     };
     QList<Moment> atClock, atOpen;
     platform.onClock = [&] {
-        atClock << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace()};
+        atClock << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace(),
+                          false, form->close()};
     };
     platform.onOpen = [&](const QString &file) {
         atOpen << Moment{enabledPrintControls(), !form->Panel66->isHidden(), workListsEmpty(), form->probihaOperace(),
-                         QFile::exists(file)};
+                         QFile::exists(file), form->close()};
     };
     form->Button18Click(); // "a současně" ticked: both files
 
@@ -139,6 +146,7 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         EXPECT_TRUE(m.overlayShown);
         EXPECT_TRUE(m.listsEmpty);
         EXPECT_TRUE(m.inOperation);
+        EXPECT_FALSE(m.closed);
     }
     ASSERT_EQ(atOpen.size(), 2);
     for (const Moment &m : atOpen) {
@@ -147,6 +155,7 @@ TEST_F(PrintControls, EverythingDisabledWhileARunIsInProgress)
         EXPECT_TRUE(m.listsEmpty);
         EXPECT_TRUE(m.inOperation);
         EXPECT_TRUE(m.fileWritten);
+        EXPECT_FALSE(m.closed);
     }
     EXPECT_TRUE(form->Panel66->isHidden());
     EXPECT_FALSE(form->probihaOperace());
@@ -246,6 +255,13 @@ struct AfterRunCase {
     QStringList enabled;
 };
 
+// GoogleTest prints a parameter into the test's listed name; the case's name keeps that name
+// the same from build to build (the struct's raw bytes hold pointers).
+void PrintTo(const AfterRunCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class AfterARun : public PdfWindow, public ::testing::WithParamInterface<AfterRunCase> {};
 
 TEST_P(AfterARun, AsoucasneDecidesPdfOdpovedi)
@@ -300,6 +316,95 @@ TEST_F(PrintControls, LongHeaderRefusesQuestionPdfUntilTheNextAssembly)
     QFile::remove(folder() + QStringLiteral("/Hlavicka.txt"));
     assemble();
     EXPECT_EQ(enabledPrintControls(), QStringList({B18, C33, B19, C32, C34, C28}));
+}
+
+// --- How the strip looks ----------------------------------------------------------------
+
+// Shows the window at its narrowest (the strip is then 729 px wide) on the preview tab.
+void showPrintStrip(TForm1 &form)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(755 - TForm1::kFrameWidth, 547 - TForm1::kFrameHeight);
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.Panel57->width(), 729);
+}
+
+// Every caption of the strip is readable in full: each check box's caption fits the room its
+// box leaves beside the tick, and no control lies over another or beyond the strip.
+TEST_F(PrintControls, EveryCaptionFitsItsBoxAndNoControlsOverlap)
+{
+    showPrintStrip(*form);
+    for (QCheckBox *box : {form->CheckBox33, form->CheckBox32, form->CheckBox34, form->CheckBox28}) {
+        SCOPED_TRACE(box->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QFontMetrics metrics(box->font());
+        EXPECT_LE(metrics.horizontalAdvance(box->text()), room.width());
+        EXPECT_LE(room.right(), box->rect().right());
+        EXPECT_LE(metrics.height(), box->height());
+    }
+
+    const QList<QWidget *> strip = {form->Button18, form->CheckBox33, form->Button19, form->CheckBox32,
+                                    form->CheckBox34, form->Panel68,    form->Panel69};
+    for (QWidget *control : strip) {
+        EXPECT_EQ(control->parentWidget(), form->Panel57) << control->objectName().toStdString();
+        EXPECT_TRUE(form->Panel57->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+    for (qsizetype i = 0; i < strip.size(); ++i)
+        for (qsizetype j = i + 1; j < strip.size(); ++j)
+            EXPECT_FALSE(strip[i]->geometry().intersects(strip[j]->geometry()))
+                << strip[i]->objectName().toStdString() << " and " << strip[j]->objectName().toStdString();
+    EXPECT_TRUE(form->Panel68->rect().contains(form->CheckBox28->geometry()));
+}
+
+// The columns of an image that hold a dark pixel between the rows top and bottom.
+QList<int> darkColumns(const QImage &image, int top, int bottom)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y <= bottom; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 128) {
+                columns << x;
+                break;
+            }
+        }
+    return columns;
+}
+
+// The two PDF buttons: the printer icon 5 px from the left edge, the caption after it, drawn
+// whole inside the button.
+TEST_F(PrintControls, ButtonsShowTheIconAtTheLeftAndTheWholeCaptionBesideIt)
+{
+    showPrintStrip(*form);
+    const QList<int> icon = darkColumns(fcIkona(13).toImage(), 0, 15);
+    ASSERT_FALSE(icon.isEmpty());
+    for (QPushButton *button : {form->Button18, form->Button19}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_EQ(button->size(), QSize(120, 43));
+        button->setEnabled(true);
+        const QImage look = button->grab().toImage();
+        // Inside the button's edge: a dark run of columns for the icon, a gap, then the caption.
+        QList<int> columns = darkColumns(look, 3, look.height() - 4);
+        columns.removeIf([&](int x) { return x < 2 || x > look.width() - 3; });
+        ASSERT_FALSE(columns.isEmpty());
+        qsizetype iconEnd = 0;
+        while (iconEnd + 1 < columns.size() && columns[iconEnd + 1] == columns[iconEnd] + 1)
+            ++iconEnd;
+        EXPECT_EQ(columns.first(), 5 + icon.first());
+        EXPECT_EQ(columns[iconEnd], 5 + icon.last());
+        ASSERT_LT(iconEnd + 1, columns.size());
+        const int captionLeft = columns[iconEnd + 1];
+        const int captionRight = columns.last();
+        EXPECT_GT(captionLeft, 5 + 16);
+        // A caption cut by the edge would run into it; the whole caption ends clear of it.
+        EXPECT_LT(captionRight, look.width() - 5);
+        EXPECT_LE(captionLeft + QFontMetrics(button->font()).horizontalAdvance(button->text()), look.width() - 5);
+    }
 }
 
 } // namespace

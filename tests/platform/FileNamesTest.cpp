@@ -1,5 +1,7 @@
 #include "platform/FileNames.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,40 @@ TEST(Trimming, RemovesBlanksAndControlCharactersAtBothEnds)
     EXPECT_EQ(fcOrez(QStringLiteral("   ")), QString());
     // A no-break space is above U+0020 and stays.
     EXPECT_EQ(fcOrez(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
+}
+
+} // namespace
+
+namespace {
+
+// Sets the default locale for one test and puts the previous one back.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+TEST(ShortDate, TheLocalesFormatWithTheYearInFourDigits)
+{
+    const struct {
+        QLocale locale;
+        QString expected;
+    } cases[] = {
+        // Qt's own short formats write two digits here ("05.03.24", "3/5/24").
+        {QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("05.03.2024")},
+        {QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("5. 3. 2024")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("3/5/2024")},
+        // Formats with a four-digit year already stay as they are.
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("05/03/2024")},
+        {QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("2024/03/05")},
+    };
+    for (const auto &c : cases) {
+        DefaultLocale locale(c.locale);
+        EXPECT_EQ(fcKratkeDatum(QDate(2024, 3, 5)), c.expected) << c.locale.name().toStdString();
+    }
 }
 
 } // namespace

@@ -1,4 +1,21 @@
+#include "platform/PictureDialog.h"
 #include "platform/QtPlatform.h"
+
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "WindowFixture.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -15,4 +32,126 @@ TEST(QtPlatformFilter, DialogFiltersInQtForm)
               QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
 }
 
+TEST(QtPlatformTranslation, QtsOwnTextsSpeakCzech)
+{
+    QTranslator *translator = QtPlatform::installCzechQtTranslation();
+    ASSERT_NE(translator, nullptr) << "qtbase_cs.qm is not installed";
+
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Otevřít"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+
+    QLineEdit edit(QStringLiteral("text"));
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList actions;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            actions << action->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(actions.first(), QStringLiteral("&Zpět"));
+    EXPECT_TRUE(actions.contains(QStringLiteral("&Vložit"))) << actions.join(QLatin1Char('|')).toStdString();
+
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+// Choosing a file in a dialog makes its folder the current directory, as the program's file
+// names and relative picture paths expect.
+TEST(QtPlatformDialog, TheChosenFilesFolderBecomesCurrent)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    const QString file = testfiles::writeFile(dir.filePath(QStringLiteral("Obrázky/graf.jpg")), "x");
+
+    EXPECT_EQ(QtPlatform::chosenFile(file), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(QDir::current().canonicalPath(), QFileInfo(dir.filePath(QStringLiteral("Obrázky"))).canonicalFilePath());
+    QDir::setCurrent(before);
+
+    // Nothing chosen: nothing changes.
+    EXPECT_TRUE(QtPlatform::chosenFile(QString()).isEmpty());
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// Stands in for the desktop: takes every file URL that the program asks it to open.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// A file is handed to the desktop as a file URL, never as a command line: whatever its name
+// holds reaches the desktop as that very file, and nothing of it is run.
+using QtPlatformDocuments = FolderTest;
+
+TEST_F(QtPlatformDocuments, FilesReachTheDesktopAsFileUrlsWhateverTheirNamesHold)
+{
+    const QString names[] = {
+        folder() + QStringLiteral("/zkouška/PDFTest_20240305140709_[fyzika.zima]_Otázky.pdf"),
+        QStringLiteral("Test; touch napadeno1 &.txt"),
+        QStringLiteral("$(touch napadeno2).pdf"),
+        QStringLiteral("`touch napadeno3`.txt"),
+        QStringLiteral("a'b\"c | touch napadeno4.txt"),
+        QStringLiteral("-n.txt"),
+        QStringLiteral("100% #1?.txt"),
+    };
+    {
+        DesktopStandIn desktop;
+        QtPlatform platform;
+        for (const QString &name : names)
+            platform.openDocument(name);
+
+        EXPECT_EQ(desktop.urls.size(), std::size(names));
+        for (size_t i = 0; i < std::size(names) && qsizetype(i) < desktop.urls.size(); ++i) {
+            const QUrl &url = desktop.urls[qsizetype(i)];
+            EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+            EXPECT_EQ(url.toLocalFile(), QDir::current().absoluteFilePath(names[i]));
+        }
+    }
+    EXPECT_EQ(QDir().entryList({QStringLiteral("napadeno*")}), QStringList());
+}
+
+TEST(PictureDialogPreview, ShowsTheSelectedPictureScaledToItsPane)
+{
+    QTemporaryDir dir;
+    const QString small = testfiles::writeJpeg(dir.filePath(QStringLiteral("male.jpg")), 120, 80);
+    const QString large = testfiles::writeJpeg(dir.filePath(QStringLiteral("velke.jpg")), 640, 320);
+    PictureDialog dialog(nullptr, QtPlatform::qtFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg")));
+    ASSERT_EQ(dialog.findChild<QLabel *>(QStringLiteral("nahledObrazku")), dialog.preview());
+
+    // The dialog's own selection signal drives the preview.
+    emit dialog.currentChanged(small);
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(120, 80));
+    emit dialog.currentChanged(large);
+    EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(PictureDialog::kPreviewSize, PictureDialog::kPreviewSize / 2));
+    // A folder, a file that is no picture and nothing at all leave the pane empty.
+    for (const QString &path : {dir.path(), testfiles::writeFile(dir.filePath(QStringLiteral("a.jpg")), "not a picture"), QString()}) {
+        dialog.showPreview(large);
+        dialog.showPreview(path);
+        EXPECT_TRUE(dialog.preview()->pixmap().isNull()) << path.toStdString();
+    }
+}
+
+// Selecting a named pipe must not block the dialog: nothing ever writes to it. Should the
+// preview open it, the watchdog releases it after two seconds, so the test fails instead of
+// hanging.
+TEST(PictureDialogPreview, APipeIsNotOpened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("roura.jpg"));
+    testfiles::FifoWatchdog watchdog(fifo);
+    ASSERT_TRUE(watchdog.created());
+    PictureDialog dialog(nullptr, QString());
+
+    dialog.showPreview(fifo);
+    EXPECT_FALSE(watchdog.hadToUnblock()) << "the preview blocked on a named pipe";
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+}
+
 } // namespace
+
+#include "QtPlatformTest.moc"

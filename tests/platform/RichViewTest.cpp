@@ -2,6 +2,8 @@
 
 #include "TestFiles.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -35,8 +37,31 @@ TEST(RichViewStyles, EightTextStylesInOneFontFamily)
         EXPECT_EQ(f.background().style() != Qt::NoBrush ? f.background().color() : QColor(), c.background) << c.style;
         EXPECT_EQ(RVStyle::styleOf(f), c.style);
     }
-    EXPECT_EQ(style.format(2).foreground().color(), QColor(128, 128, 128));
     EXPECT_EQ(style.format(7).foreground().color(), QColor(255, 255, 255));
+}
+
+// Style 2 (identification and author lines of the previews) is in the grey that the desktop
+// gives disabled text, as the palette has it when the style sheet is built.
+TEST(RichViewStyles, StyleTwoIsInTheGreyOfDisabledText)
+{
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    QGuiApplication::setPalette(palette);
+    RVStyle style;
+    const QColor built = style.format(2).foreground().color();
+
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 80, 70));
+    QGuiApplication::setPalette(palette);
+    style.setFontName(QStringLiteral("Liberation Mono"));
+    const QColor rebuilt = style.format(2).foreground().color();
+    QGuiApplication::setPalette(saved);
+
+    EXPECT_EQ(built, QColor(109, 109, 109));
+    EXPECT_EQ(rebuilt, QColor(90, 80, 70));
+    // No other style takes it: only style 7 has a text colour of its own.
+    for (int other : {0, 1, 3, 4, 5, 6})
+        EXPECT_EQ(style.format(other).foreground().style(), Qt::NoBrush) << other;
 }
 
 TEST(RichView, RunsGoIntoParagraphsAsAddedWithTheirStyles)
@@ -75,6 +100,31 @@ TEST(RichView, RunsGoIntoParagraphsAsAddedWithTheirStyles)
     view.Format();
     EXPECT_EQ(view.ParagraphCount(), 1);
     EXPECT_EQ(view.ParagraphText(0), QStringLiteral("znovu"));
+}
+
+TEST(RichView, LinesKeepEveryCharacterButPictures)
+{
+    RVStyle style;
+    RichView view(style);
+    // A literal object replacement character is text like any other; only a real picture
+    // stands outside the text. A line separator ends a line, a paragraph separator a paragraph.
+    view.AddNL(QStringLiteral("a\u00A0b\uFFFC"), 0);
+    view.Add(QStringLiteral("\u2028c\u2029d"), 3);
+    view.AddNL(QStringLiteral("  "), 0);
+    view.AddPicture(QImage(4, 3, QImage::Format_RGB32));
+    view.Add(QStringLiteral("\uFFFC"), 0);
+    view.Format();
+
+    EXPECT_EQ(view.Lines(), QStringList({QStringLiteral("a\u00A0b\uFFFC"), QStringLiteral("c"), QStringLiteral("d"),
+                                         QStringLiteral("  \uFFFC")}));
+    EXPECT_EQ(view.LineCount(), 4);
+    ASSERT_EQ(view.ParagraphCount(), 3);
+    EXPECT_EQ(view.ParagraphText(0), QStringLiteral("a\u00A0b\uFFFC\u2028c"));
+    EXPECT_EQ(view.ParagraphText(2), QStringLiteral("  \uFFFC"));
+    const QList<RichRun> runs = view.ParagraphRuns(2);
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_TRUE(runs[1].picture);
+    EXPECT_EQ(runs[2].text, QStringLiteral("\uFFFC"));
 }
 
 TEST(RichView, PlainTextLoadAndSave)

@@ -15,14 +15,24 @@ struct DecodeCase {
     QString expected;
 };
 
-TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiWithoutByteOrderMark)
+TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiThatWindows1250CanHoldWithoutByteOrderMark)
 {
     const DecodeCase cases[] = {
         {"plain ASCII", QByteArray("$Examoid"), QStringLiteral("$Examoid")},
         {"Windows-1250 Czech", QByteArray("\x9E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD"), QStringLiteral("žluťoučký")},
         {"UTF-8 Czech", QByteArray("žluťoučký"), QStringLiteral("žluťoučký")},
+        // Windows-1250 holds these, though Latin-1 does not.
+        {"UTF-8 quotes and euro", QByteArray("„€“"), QStringLiteral("„€“")},
         // Invalid as UTF-8 (a lone 0xE8) falls back to Windows-1250.
         {"mixed bytes", QByteArray("a\xE8\x41"), QStringLiteral("ačA")},
+        // "ÝŠ" in Windows-1250 is DD 8A, valid UTF-8 for a Syriac letter that Windows-1250
+        // cannot hold: the file is read back as the program wrote it.
+        {"Windows-1250 that is valid UTF-8", QByteArray("V\xDD\x8A" "KA"), QStringLiteral("VÝŠKA")},
+        // UTF-8 of characters that Windows-1250 lacks: the bytes are taken one by one, so they
+        // pass through a save unchanged.
+        {"UTF-8 arrow", QByteArray("x\xE2\x86\x92y"), QStringLiteral("xâ†’y")},
+        {"UTF-8 Czech with an arrow", QByteArray("ž→"), QStringLiteral("Ĺľâ†’")},
+        {"UTF-8 line separator", QByteArray("a\xE2\x80\xA8" "b"), QStringLiteral("aâ€¨b")},
         // A byte-order mark keeps the file in Windows-1250, so the mark shows as three letters.
         {"UTF-8 byte-order mark", QByteArray("\xEF\xBB\xBF$Examoid"), QStringLiteral("ď»ż$Examoid")},
     };

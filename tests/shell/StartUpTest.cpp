@@ -1,13 +1,18 @@
 #include "shell/Main.h"
 
-#include "FakePlatform.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,19 +23,53 @@ QByteArray fontBytes()
 }
 
 // Each test runs in a fresh folder of its own, like a program started there.
-class StartUp : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_home = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(m_home); }
+using StartUp = FolderTest;
 
-    QTemporaryDir m_dir;
-    QString m_home;
-    FakePlatform platform;
+// Every open, read and close of a file in a folder while the object lives, as the kernel reports
+// them (inotify): which files the program reads from disk.
+class FolderAccesses {
+public:
+    explicit FolderAccesses(const QString &folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK);
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                        IN_OPEN | IN_ACCESS | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MOVED_TO | IN_CREATE);
+    }
+    ~FolderAccesses()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watching() const { return m_fd >= 0 && m_watch >= 0; }
+
+    // The events so far, each as "<event> <file name>".
+    QStringList events()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                for (const auto &[mask, label] : {std::pair{IN_OPEN, "open"}, std::pair{IN_ACCESS, "read"},
+                                                  std::pair{IN_CLOSE_WRITE, "close-write"},
+                                                  std::pair{IN_CLOSE_NOWRITE, "close-nowrite"},
+                                                  std::pair{IN_MOVED_TO, "moved-to"}, std::pair{IN_CREATE, "create"}})
+                    if (event->mask & mask)
+                        m_events << QLatin1String(label) + QLatin1Char(' ') + name;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_events;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+    QStringList m_events;
 };
 
 TEST_F(StartUp, WindowCaptionAndTabs)
@@ -170,7 +209,7 @@ TEST_F(StartUp, PrivateFontIsWrittenAndUsedEverywhere)
 TEST_F(StartUp, FallsBackToCourierNewWhenTheFontFileCannotBeWritten)
 {
     // A current directory that has been removed cannot take a file, not even for root.
-    const QString gone = m_dir.path() + QStringLiteral("/gone");
+    const QString gone = folder() + QStringLiteral("/gone");
     QDir().mkpath(gone);
     QDir::setCurrent(gone);
     QDir(gone).removeRecursively();
@@ -194,13 +233,13 @@ TEST_F(StartUp, FallsBackToCourierNewWhenTheFontFileCannotBeWritten)
         EXPECT_EQ(form.StatusBar1->panelCount(), 3);
         EXPECT_TRUE(form.CheckBox5->isChecked());
     }
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(folder());
 }
 
 TEST_F(StartUp, ShutdownDeletesOnlyTheFontFileItWrote)
 {
-    const QString first = m_dir.path() + QStringLiteral("/start");
-    const QString later = m_dir.path() + QStringLiteral("/later");
+    const QString first = folder() + QStringLiteral("/start");
+    const QString later = folder() + QStringLiteral("/later");
     QDir().mkpath(first);
     QDir::setCurrent(first);
     {
@@ -212,6 +251,28 @@ TEST_F(StartUp, ShutdownDeletesOnlyTheFontFileItWrote)
     }
     EXPECT_FALSE(QFile::exists(first + QStringLiteral("/Examoid.rc")));
     EXPECT_EQ(testfiles::readFile(later + QStringLiteral("/Examoid.rc")), QByteArray("somebody else's file"));
+}
+
+// The faces are registered from the bytes the program carries: neither a file of that name
+// found at start-up nor the one the program writes itself is ever opened by its name, not
+// even when text is drawn in the font.
+TEST_F(StartUp, FontsComeFromTheProgramsBytesNeverFromTheFileOnDisk)
+{
+    testfiles::writeFile(QStringLiteral("Examoid.rc"), "left over");
+    FolderAccesses accesses(folder());
+    ASSERT_TRUE(accesses.watching());
+    {
+        TForm1 form(platform);
+        ASSERT_EQ(form.appFont, QStringLiteral("Liberation Mono"));
+        form.show();
+        form.grab();
+        const QStringList events = accesses.events();
+        // The program's own file is in place (written beside and moved there, or linked there).
+        EXPECT_TRUE(events.contains(QStringLiteral("moved-to Examoid.rc")) || events.contains(QStringLiteral("create Examoid.rc")))
+            << events.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(events.filter(QRegularExpression(QStringLiteral("^(open|read|close-nowrite) Examoid\\.rc$"))), QStringList())
+            << events.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 TEST_F(StartUp, ControlsAreFoundByTheirDesignerNames)

@@ -1,28 +1,19 @@
 #include "shell/Main.h"
 
-#include "FakePlatform.h"
+#include "WindowFixture.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StatusBar : public ::testing::Test {
+class StatusBar : public WindowTest {
 protected:
     void SetUp() override
     {
-        m_home = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        form = std::make_unique<TForm1>(platform);
+        WindowTest::SetUp();
         form->Timer2->setInterval(40);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        QDir::setCurrent(m_home);
     }
 
     // Whether the icon panel shows the light blue envelope.
@@ -37,11 +28,6 @@ protected:
             }
         return false;
     }
-
-    QTemporaryDir m_dir;
-    QString m_home;
-    FakePlatform platform;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(StatusBar, TransientMessageEndsAfterItsInterval)
@@ -69,15 +55,19 @@ TEST_F(StatusBar, AnEmptyMessageKeepsTheEnvelopeUntilARealOneHasHadItsTime)
 
 TEST_F(StatusBar, ANewMessageRestartsTheInterval)
 {
-    form->Timer2->setInterval(300);
+    // The margins are wide, so a busy machine cannot fail the test: a second message 1000 ms
+    // into an interval of 2000 ms gives it 2000 ms again, so more than 1500 ms remain; without
+    // the restart at most 1000 ms would.
+    form->Timer2->setInterval(2000);
     form->procStavovaZprava(QStringLiteral("první"));
-    QTest::qWait(200);
+    QTest::qWait(1000);
     form->procStavovaZprava(QStringLiteral("druhá"));
-    QTest::qWait(200);
-    // 400 ms after the first message, but only 200 ms after the second one.
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_GT(form->Timer2->remainingTime(), 1500);
     EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("druhá"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer2->isActive(), 2000);
+    // The interval's end, driven by hand: the message is no longer drawn.
+    form->Timer2Timer();
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("druhá"));
 }
 
 TEST_F(StatusBar, ATickProcessesPendingEventsFirst)

@@ -1,7 +1,12 @@
 #include "PdfTools.h"
 
+#include "QtPrinters.h"
+
+#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 namespace pdftools {
 
@@ -11,19 +16,20 @@ ToolOutput runTool(const QString &program, const QStringList &arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolOutput output;
-    if (!process.waitForFinished(30000))
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << program.toStdString() << " could not be started (" << process.errorString().toStdString()
+                      << "); the set-up installs poppler-utils and qpdf";
         return output;
+    }
+    if (!process.waitForFinished(30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish within 30 s";
+        process.kill();
+        process.waitForFinished();
+        return output;
+    }
     output.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     output.out = QString::fromUtf8(process.readAll());
     return output;
-}
-
-bool haveTools(std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
-            return false;
-    return true;
 }
 
 QList<QStringList> tableRows(const QString &output)
@@ -33,6 +39,58 @@ QList<QStringList> tableRows(const QString &output)
     for (qsizetype i = 2; i < lines.size(); ++i)
         rows << lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return rows;
+}
+
+int pdfPages(const QString &file)
+{
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info.out);
+    return info.exitCode == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString &file)
+{
+    const ToolOutput text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    EXPECT_EQ(text.exitCode, 0) << text.out.toStdString();
+    return text.out;
+}
+
+void expectSoundPdf(const QString &file, int pages, BoldFace bold)
+{
+    SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
+
+    const ToolOutput check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.out.toStdString();
+
+    // With a page range, pdfinfo gives the size of every page.
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                                QStringLiteral("-l"), QStringLiteral("100000"), file});
+    ASSERT_EQ(info.exitCode, 0) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +Generátor otázek Examoid v2\n"))))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("\nPages: +%1\n").arg(pages))))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("\nCreationDate: +\\S")))) << info.out.toStdString();
+    const QRegularExpression pageSize(QStringLiteral("\nPage +\\d+ size: +([^\n]*)"));
+    QStringList sizes;
+    for (auto it = pageSize.globalMatch(info.out); it.hasNext();)
+        sizes << it.next().captured(1);
+    EXPECT_EQ(sizes, QStringList(pages, QStringLiteral("595 x 842 pts (A4)"))) << info.out.toStdString();
+
+    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {file});
+    ASSERT_EQ(fonts.exitCode, 0) << fonts.out.toStdString();
+    const QList<QStringList> rows = tableRows(fonts.out);
+    ASSERT_FALSE(rows.isEmpty()) << fonts.out.toStdString();
+    bool boldFound = false;
+    for (const QStringList &row : rows) {
+        ASSERT_GE(row.size(), 6) << fonts.out.toStdString();
+        EXPECT_TRUE(row[0].contains(QLatin1String("LiberationMono"))) << fonts.out.toStdString();
+        EXPECT_EQ(row[row.size() - 5], QLatin1String("yes")) << "not embedded: " << fonts.out.toStdString();
+        boldFound = boldFound || row[0].contains(QLatin1String("Bold"));
+    }
+    EXPECT_EQ(boldFound, bold == BoldFace::Present) << fonts.out.toStdString();
 }
 
 } // namespace pdftools

@@ -10,6 +10,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace testfiles {
 
 QString writeFile(const QString &path, const QByteArray &bytes)
@@ -35,6 +39,11 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+QString longText()
+{
+    return QStringLiteral("délka ").repeated(6667).left(40000);
+}
+
 QString writeJpeg(const QString &path, int width, int height)
 {
     const QFileInfo info(path);
@@ -58,6 +67,47 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
+}
+
+FifoWatchdog::FifoWatchdog(const QString &path, std::chrono::milliseconds patience)
+    : m_path(QFile::encodeName(QFileInfo(path).absoluteFilePath()))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_created = ::mkfifo(m_path.constData(), 0600) == 0;
+    if (m_created)
+        m_thread = std::thread(&FifoWatchdog::watch, this, patience);
+}
+
+FifoWatchdog::~FifoWatchdog()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_created)
+        ::unlink(m_path.constData());
+}
+
+void FifoWatchdog::watch(std::chrono::milliseconds patience)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_wake.wait_for(lock, patience, [this] { return m_stop; }))
+        return;
+    while (!m_stop) {
+        lock.unlock();
+        // Without a reader a non-blocking open for writing fails; with one it succeeds and
+        // lets the reader go on.
+        const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            ++m_unblocked;
+        }
+        lock.lock();
+        m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stop; });
+    }
 }
 
 } // namespace testfiles

@@ -6,6 +6,12 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 // Small fixtures for tests that need files on disk.
 namespace testfiles {
 
@@ -17,6 +23,13 @@ QString writeCp1250Lines(const QString &path, const QStringList &lines);
 
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
+
+// The no-break space (byte A0 in Windows-1250) that Czech texts put after one-letter words.
+inline const QString kNoBreakSpace = QString(QChar(0x00A0));
+
+// A text of 40,000 characters, Czech letters and blanks but none at either end: longer than
+// a line edit takes by default.
+QString longText();
 
 // Writes a JPEG picture of the given size; returns the absolute path.
 QString writeJpeg(const QString &path, int width, int height);
@@ -33,6 +46,35 @@ public:
 
 private:
     rlimit m_old{};
+};
+
+// A FIFO made where a picture is expected, watched over. Opening a FIFO for reading waits
+// for a writer, so a program that opens it hangs. After `patience` the watchdog plays the
+// writer whenever a reader waits (it opens the FIFO for writing and closes it at once, so the
+// reader sees an empty file) and records that it had to: a test asserts that it never had
+// to, and fails within seconds instead of hanging. The FIFO is removed when the object goes.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &path, std::chrono::milliseconds patience = std::chrono::seconds(2));
+    ~FifoWatchdog();
+    FifoWatchdog(const FifoWatchdog &) = delete;
+    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
+
+    // The FIFO was made.
+    bool created() const { return m_created; }
+    // A reader was still waiting for a writer when the patience ran out.
+    bool hadToUnblock() const { return m_unblocked.load() > 0; }
+
+private:
+    void watch(std::chrono::milliseconds patience);
+
+    QByteArray m_path;
+    bool m_created = false;
+    std::atomic<int> m_unblocked{0};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 } // namespace testfiles

@@ -25,10 +25,10 @@ void showNewBankInEditor(TForm1 &form);
 
 } // namespace windowfixture
 
-// A fixture for tests that drive the real window: a fresh current folder that is also the
-// executable's folder, a scripted platform of the given kind, and a window built on it.
+// A fixture for tests that need a fresh current folder of their own, like a program started
+// there: the folder is also the executable's folder of a scripted platform of the given kind.
 template <class PlatformType>
-class BasicWindowTest : public ::testing::Test {
+class BasicFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,12 +36,37 @@ protected:
         m_home = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
         platform.executableDir = m_dir.path();
-        form = std::make_unique<TForm1>(platform);
+    }
+    void TearDown() override { QDir::setCurrent(m_home); }
+
+    QString folder() const { return m_dir.path(); }
+
+    QTemporaryDir m_dir;
+    QString m_home;
+    PlatformType platform;
+};
+
+using FolderTest = BasicFolderTest<FakePlatform>;
+
+// A fixture for tests that drive the real window: a fresh current folder that is also the
+// executable's folder, a scripted platform of the given kind, and a window built on it.
+template <class PlatformType>
+class BasicWindowTest : public BasicFolderTest<PlatformType> {
+protected:
+    using Folder = BasicFolderTest<PlatformType>;
+    using Folder::m_dir;
+    using Folder::platform;
+
+    void SetUp() override
+    {
+        Folder::SetUp();
+        if (!::testing::Test::HasFatalFailure())
+            form = std::make_unique<TForm1>(platform);
     }
     void TearDown() override
     {
         form.reset();
-        QDir::setCurrent(m_home);
+        Folder::TearDown();
     }
 
     QString writeBank(const QString &name, const QStringList &lines)
@@ -57,11 +82,6 @@ protected:
     static QStringList bank(const QStringList &body) { return windowfixture::bank(body); }
     void showNewBankInEditor() { windowfixture::showNewBankInEditor(*form); }
 
-    QString folder() const { return m_dir.path(); }
-
-    QTemporaryDir m_dir;
-    QString m_home;
-    PlatformType platform;
     std::unique_ptr<TForm1> form;
 };
 

@@ -1,6 +1,6 @@
 #include "shell/HelpText.h"
 
-#include "BankShape.h"
+#include "ReadBack.h"
 
 #include <QSet>
 
@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kSampleBankLines = 69;
+
+// The nine questions of the sample bank, as the reader finds them.
+const QStringList kSampleKinds = {"open safety", "open", "open", "closed", "closed safety",
+                                  "closed safety", "closed", "closed", "closed"};
 
 QStringList texts(const QList<HelpParagraph> &paragraphs)
 {
@@ -73,14 +77,14 @@ TEST(HelpText, SampleBankIsAValidBank)
 {
     const QList<HelpParagraph> help = fcTextNapovedy();
     const QStringList sample = texts(help.mid(help.size() - kSampleBankLines));
-    const QStringList counted = bankshape::withoutComments(sample);
+    const ReadBack bank = readBack(sample);
 
-    EXPECT_EQ(counted.mid(0, 4),
-              (QStringList{"$Examoid", "Test testů", "03.11.2017", sample[13]}));
-    EXPECT_TRUE(sample[13].startsWith(QStringLiteral("velitel brigády ")));
-    EXPECT_EQ(bankshape::checkBank(counted).toStdString(), "");
-    // Nine questions, each closed by a separator line.
-    EXPECT_EQ(bankshape::separatorCount(counted.mid(4)), 10);
+    EXPECT_EQ(bank.messages, QStringList());
+    EXPECT_TRUE(bank.complete);
+    ASSERT_EQ(bank.header.size(), 3);
+    EXPECT_EQ(bank.header.mid(0, 2), (QStringList{"Test testů", "03.11.2017"}));
+    EXPECT_TRUE(bank.header[2].startsWith(QStringLiteral("velitel brigády "))) << bank.header[2].toStdString();
+    EXPECT_EQ(bank.kinds, kSampleKinds);
 }
 
 } // namespace

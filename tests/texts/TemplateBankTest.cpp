@@ -1,7 +1,7 @@
 #include "bank/TemplateBank.h"
 #include "platform/TextFile.h"
 
-#include "BankShape.h"
+#include "ReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,11 @@ TEST(TemplateBank, FileLinesAreHeaderCommentAndSeparator)
     EXPECT_EQ(lines[110], "----------");
 
     // Read back, the comment vanishes and a bank without questions remains.
-    const QStringList counted = bankshape::withoutComments(lines);
-    EXPECT_EQ(counted.size(), 5);
-    EXPECT_EQ(bankshape::checkBank(counted).toStdString(), "");
+    const ReadBack bank = readBack(lines);
+    EXPECT_EQ(bank.messages, QStringList());
+    EXPECT_TRUE(bank.complete);
+    EXPECT_EQ(bank.header, QStringList({"Název testu", "24.12.2024", "Autor testu"}));
+    EXPECT_EQ(bank.kinds, QStringList());
 }
 
 TEST(TemplateBank, ExampleBlocksAreValidOnceUncommented)
@@ -74,8 +76,12 @@ TEST(TemplateBank, ExampleBlocksAreValidOnceUncommented)
         blocks << lines[i].mid(2);
     }
     EXPECT_EQ(blocks, fcUkazkoveBloky());
-    EXPECT_EQ(bankshape::separatorCount(blocks), 10);
-    EXPECT_EQ(bankshape::checkBlocks(blocks).toStdString(), "");
+    // Uncommented under a bank header, they load as nine questions of every kind.
+    const ReadBack bank = readBack(QStringList{"$Examoid", "Název", "Datum", "Autor"} + blocks);
+    EXPECT_EQ(bank.messages, QStringList());
+    EXPECT_TRUE(bank.complete);
+    EXPECT_EQ(bank.kinds, QStringList({"open safety", "open", "open", "closed", "closed safety", "closed safety",
+                                       "closed", "closed", "closed"}));
     EXPECT_EQ(blocks.first(),
               "---------- (těmito nejméně 6-ti znaky musí být oboustranně vymezena každá otázka!)");
     EXPECT_EQ(blocks.last(), "---------- (nezapomenout vymezovací pomlčky i na konci testu!)");

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using Layout = WindowTest;
@@ -162,6 +164,40 @@ TEST_F(Layout, TheEditorBodyFillsTheHeaderPanelLess73Pixels)
         EXPECT_EQ(form->ScrollBox1->height(), form->Panel13->height() - 73);
         EXPECT_EQ(form->ScrollBox1->pos(), QPoint(10, 63));
     }
+}
+
+// The editor tab's top strip stays at the top of its page whatever lies under it: with the
+// header panel and the button bar hidden, nothing else may take the page's spare height.
+TEST_F(Layout, TheEditorsTopStripStaysAtTheTopOfItsPage)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    setWindowWidth(*form, 755, 700);
+    const QString path = writeBank(QStringLiteral("fyzika.txt"), bank({QStringLiteral("První?"), QStringLiteral("----------"),
+                                                                     QStringLiteral("Druhá?"), QStringLiteral("----------")}));
+
+    const struct {
+        const char *state;
+        std::function<void()> step;
+        bool headerShown;
+    } states[] = {
+        {"start-up", [] {}, false},
+        {"Založit test", [&] { form->Button5Click(); }, true},
+        {"Zavřít test", [&] { platform.setNextAnswer(true); form->Button13Click(); }, false},
+        {"Načíst test", [&] { loadBank(path); }, true},
+        {"Zavřít test after a load", [&] { platform.setNextAnswer(true); form->Button13Click(); }, false},
+    };
+    for (const auto &s : states) {
+        SCOPED_TRACE(s.state);
+        s.step();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->Panel13->isHidden(), !s.headerShown);
+        EXPECT_EQ(form->Panel12->geometry(), QRect(0, 0, form->TabSheet5->width(), 58));
+        if (s.headerShown)
+            EXPECT_EQ(form->Panel13->y(), 58);
+    }
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

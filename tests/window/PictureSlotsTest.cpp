@@ -7,9 +7,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
+#include <QFontMetrics>
 #include <QMap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <vector>
 
@@ -75,6 +79,7 @@ struct Slot {
     const char *image;
     const char *holder; // nullptr for the question's slot
     int base;
+    QRect boxPlace; // the box in the holding panel, or in the editor body for the question's slot
     QString Globals::*path;
     QString TOtazka::*field;
     std::vector<const char *> moved; // the panels that move down when the slot shows a picture
@@ -83,25 +88,25 @@ struct Slot {
 const std::vector<Slot> &slotTable()
 {
     static const std::vector<Slot> table = {
-        {"CheckBox8", "Panel21", "Image6", nullptr, 0, &Globals::obrJmenoOtazka, &TOtazka::obrOtazka,
+        {"CheckBox8", "Panel21", "Image6", nullptr, 0, QRect(5, 158, 430, 17), &Globals::obrJmenoOtazka, &TOtazka::obrOtazka,
          {"Panel22", "Panel24", "Panel26", "Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox9", "Panel23", "Image7", "Panel22", 131, &Globals::obrJmenoOTOdpoved, &TOtazka::obrOdpoved, {}},
-        {"CheckBox10", "Panel25", "Image8", "Panel24", 131, &Globals::obrJmenoOdpovedA, &TOtazka::obrA,
+        {"CheckBox9", "Panel23", "Image7", "Panel22", 131, QRect(0, 109, 430, 17), &Globals::obrJmenoOTOdpoved, &TOtazka::obrOdpoved, {}},
+        {"CheckBox10", "Panel25", "Image8", "Panel24", 131, QRect(19, 109, 440, 17), &Globals::obrJmenoOdpovedA, &TOtazka::obrA,
          {"Panel26", "Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox12", "Panel27", "Image9", "Panel26", 114, &Globals::obrJmenoOdpovedB, &TOtazka::obrB,
+        {"CheckBox12", "Panel27", "Image9", "Panel26", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedB, &TOtazka::obrB,
          {"Panel28", "Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox14", "Panel29", "Image10", "Panel28", 114, &Globals::obrJmenoOdpovedC, &TOtazka::obrC,
+        {"CheckBox14", "Panel29", "Image10", "Panel28", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedC, &TOtazka::obrC,
          {"Panel30", "Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox16", "Panel31", "Image11", "Panel30", 114, &Globals::obrJmenoOdpovedD, &TOtazka::obrD,
+        {"CheckBox16", "Panel31", "Image11", "Panel30", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedD, &TOtazka::obrD,
          {"Panel32", "Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox18", "Panel33", "Image12", "Panel32", 114, &Globals::obrJmenoOdpovedE, &TOtazka::obrE,
+        {"CheckBox18", "Panel33", "Image12", "Panel32", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedE, &TOtazka::obrE,
          {"Panel34", "Panel36", "Panel38", "Panel40"}},
-        {"CheckBox20", "Panel35", "Image13", "Panel34", 114, &Globals::obrJmenoOdpovedF, &TOtazka::obrF,
+        {"CheckBox20", "Panel35", "Image13", "Panel34", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedF, &TOtazka::obrF,
          {"Panel36", "Panel38", "Panel40"}},
-        {"CheckBox22", "Panel37", "Image14", "Panel36", 114, &Globals::obrJmenoOdpovedG, &TOtazka::obrG,
+        {"CheckBox22", "Panel37", "Image14", "Panel36", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedG, &TOtazka::obrG,
          {"Panel38", "Panel40"}},
-        {"CheckBox24", "Panel39", "Image15", "Panel38", 114, &Globals::obrJmenoOdpovedH, &TOtazka::obrH, {"Panel40"}},
-        {"CheckBox26", "Panel41", "Image16", "Panel40", 114, &Globals::obrJmenoOdpovedI, &TOtazka::obrI, {}},
+        {"CheckBox24", "Panel39", "Image15", "Panel38", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedH, &TOtazka::obrH, {"Panel40"}},
+        {"CheckBox26", "Panel41", "Image16", "Panel40", 114, QRect(19, 92, 440, 17), &Globals::obrJmenoOdpovedI, &TOtazka::obrI, {}},
     };
     return table;
 }
@@ -121,6 +126,29 @@ void expectEmpty(TForm1 &form, const Slot &s)
     EXPECT_TRUE((form.*s.path).isEmpty());
 }
 
+
+TEST_F(PictureSlots, EveryBoxHasItsPlaceAndSize)
+{
+    form->Button5Click();
+    for (const Slot &s : slotTable()) {
+        SCOPED_TRACE(s.box);
+        auto *box = form->findChild<QCheckBox *>(QLatin1String(s.box));
+        EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(s.holder ? s.holder : "ScrollBox1Content"));
+        EXPECT_EQ(box->pos(), s.boxPlace.topLeft());
+        EXPECT_EQ(box->height(), s.boxPlace.height());
+        // The designed width, unless the caption with the size limit needs more in this font.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        EXPECT_TRUE(box->text().endsWith(QStringLiteral(" 650×450 px")));
+        EXPECT_LE(needed, room.width());
+        EXPECT_GE(box->width(), s.boxPlace.width());
+        if (box->width() > s.boxPlace.width())
+            EXPECT_EQ(box->width(), box->sizeHint().width());
+    }
+}
 
 TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
 {
@@ -264,6 +292,28 @@ TEST_F(PictureSlots, AFileThatIsNoReadableJpegCountsAsNotFound)
         // The question on screen loses the reference at once.
         EXPECT_TRUE(form->Otazka[form->Nr].obrC.isEmpty());
     }
+}
+
+TEST_F(PictureSlots, OnlyARegularFileIsOpenedAndAnythingElseCountsAsNotFound)
+{
+    form->Button5Click();
+    // A FIFO would block the window for ever when opened; its watchdog ends such a wait after
+    // two seconds and remembers that it had to.
+    testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/roura.jpg"));
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/slozka.jpg")));
+    for (const char *name : {"roura.jpg", "slozka.jpg"}) {
+        SCOPED_TRACE(name);
+        platform.messages.clear();
+        form->Otazka[form->Nr].obrE = QStringLiteral("stary.jpg");
+        platform.setNextFileName(folder() + QLatin1Char('/') + QLatin1String(name));
+        form->CheckBox18->setChecked(true);
+
+        EXPECT_EQ(platform.messages, QStringList{kNenalezen});
+        expectEmpty(*form, slotTable()[6]);
+        EXPECT_TRUE(form->Otazka[form->Nr].obrE.isEmpty());
+    }
+    EXPECT_FALSE(fifo.hadToUnblock());
 }
 
 TEST_F(PictureSlotMoments, TheSizeMessageComesBeforeTheSlotEmptiesAndTheNotFoundMessageAfter)
@@ -460,6 +510,23 @@ TEST_F(PictureSlots, TheWalkDropsEveryMissingPictureWithOneMessageEach)
     form->Button7Click();
     form->Button7Click();
     EXPECT_EQ(platform.messages.size(), 2);
+}
+
+TEST_F(PictureSlots, TheWalkDropsPicturesThatAreNoRegularFiles)
+{
+    testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/obr/roura.jpg"));
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/obr/slozka.jpg")));
+    loadBank(writeBank(QStringLiteral("b.txt"),
+                       bank({QStringLiteral("První?"), QStringLiteral("@obr\\slozka.jpg"), QStringLiteral("----------"),
+                             QStringLiteral("Druhá?"), QStringLiteral("@obr\\roura.jpg"), QStringLiteral("----------")})));
+
+    EXPECT_FALSE(fifo.hadToUnblock());
+    EXPECT_EQ(platform.messages, QStringList({kNenalezen, kNenalezen}));
+    EXPECT_TRUE(form->Otazka[1].obrOtazka.isEmpty());
+    EXPECT_TRUE(form->Otazka[2].obrOtazka.isEmpty());
+    EXPECT_EQ(form->NrMax, 2);
+    expectEmpty(*form, slotTable()[0]);
 }
 
 TEST_F(PictureSlots, QuestionOneLosesAMissingPictureAtOnceAndATooLargeOneWhenStored)

@@ -26,11 +26,6 @@ QStringList sampleBank()
     return body;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    return pdftools::runTool(program, arguments).out;
-}
-
 TEST_F(Workflow, FromBankToBothPdfFiles)
 {
     testfiles::writeJpeg(folder() + QStringLiteral("/obr/kruh.jpg"), 120, 90);
@@ -81,13 +76,14 @@ TEST_F(Workflow, FromBankToBothPdfFiles)
     EXPECT_TRUE(form->Panel66->isHidden());
     EXPECT_EQ(form->Memo18->Count(), 0);
 
-    if (!pdftools::haveTools({"pdftotext", "qpdf"}))
-        GTEST_SKIP() << "pdftotext or qpdf is not installed";
-    const QString text = run(QStringLiteral("pdftotext"), {questionsPdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("PÍSEMNÁ ZKOUŠKA")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Strana 1 (VARIANTA testu č. 3)")));
-    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {answersPdf, QStringLiteral("-")}).contains(QStringLiteral("klíčová odpověď")));
-    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), questionsPdf}).contains(QStringLiteral("No syntax or stream encoding errors")));
+    const QString text = pdftools::pdfText(questionsPdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("PÍSEMNÁ ZKOUŠKA"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 1 (VARIANTA testu č. 3)"))) << text.toStdString();
+    EXPECT_TRUE(pdftools::pdfText(answersPdf).contains(QStringLiteral("klíčová odpověď")));
+    // Three variants, each padded to an even page count for double-sided printing; the title
+    // line of the test is bold on both sheets.
+    pdftools::expectSoundPdf(questionsPdf, 12, pdftools::BoldFace::Present);
+    pdftools::expectSoundPdf(answersPdf, 6, pdftools::BoldFace::Present);
 }
 
 } // namespace
