@@ -15,7 +15,7 @@ qint64 EventPump::time() const
 
 void EventPump::operator()()
 {
-    if (time() - m_last >= m_interval)
+    if (time() - m_last >= kInterval)
         now();
 }
 

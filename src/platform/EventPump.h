@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <functional>
 
@@ -27,16 +26,14 @@ public:
     // Whether events were processed since the last start().
     bool pumped() const { return m_pumped; }
 
-    // Tests replace the clock and the interval.
+    // Tests replace the clock.
     void setClock(Clock clock);
-    void setInterval(int milliseconds) { m_interval = milliseconds; }
 
 private:
     qint64 time() const;
 
     QElapsedTimer m_elapsed;
     Clock m_clock;
-    int m_interval = kInterval;
     qint64 m_last = 0;
     bool m_pumped = false;
 };
