@@ -1,6 +1,9 @@
 // The window cannot be closed while a load or a save is under way: a close asked for while a
 // message box of the run is up is refused, and the same close is accepted once the run is over.
+// A save also disables every button that would start another run until it has written.
 #include "HookedWindow.h"
+
+#include <QPushButton>
 
 #include <functional>
 
@@ -46,6 +49,36 @@ TEST_F(CloseDuringRun, IsRefusedUntilTheLoadOrSaveIsOver)
     }
     platform.duringMessage = nullptr;
     EXPECT_TRUE(form->close());
+}
+
+TEST_F(CloseDuringRun, ASaveDisablesTheStartingButtonsUntilItHasWritten)
+{
+    const QString sep = QStringLiteral("----------");
+    loadBank(writeBank(QStringLiteral("banka.txt"),
+                       bank({QStringLiteral("Otevřená bez klíče?"), sep, QStringLiteral("Kolik je 2 + 2?"),
+                             QStringLiteral("a) 3"), QStringLiteral("*b) 4"), sep})));
+    form->Button3Click(); // an assembly, so that the PDF buttons are enabled too
+    const QList<QPushButton *> starting = {form->Button1, form->Button3, form->Button4,  form->Button5,
+                                           form->Button9, form->Button10, form->Button18, form->Button19};
+    const auto enabled = [&] {
+        QStringList names;
+        for (QPushButton *b : starting)
+            if (b->isEnabled())
+                names << b->objectName();
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(enabled(), "Button1 Button3 Button4 Button5 Button9 Button10 Button18");
+
+    // The save names the open question without a key answer before it writes.
+    QStringList during;
+    platform.duringMessage = [&](const QString &) { during << QString::fromStdString(enabled()); };
+    platform.setNextAnswer(false); // no reload
+    form->Button9Click();
+    platform.duringMessage = nullptr;
+    EXPECT_EQ(during, QStringList({QString()}));
+    // Written and reset: the buttons are as the reset leaves them.
+    EXPECT_EQ(platform.questions.last(), QStringLiteral("Znovu načíst právě uložený test?"));
+    EXPECT_EQ(enabled(), "Button1 Button3 Button4 Button5 Button9 Button10 Button18");
 }
 
 } // namespace
