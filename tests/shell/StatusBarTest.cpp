@@ -38,7 +38,7 @@ TEST_F(StatusBar, TransientMessageEndsAfterItsInterval)
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));
     EXPECT_TRUE(envelopeShown());
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer2->isActive(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->isActive(); }, 2000));
     // The text stays in the panel but is no longer drawn.
     EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));
     EXPECT_FALSE(envelopeShown());
@@ -50,7 +50,7 @@ TEST_F(StatusBar, AnEmptyMessageKeepsTheEnvelopeUntilARealOneHasHadItsTime)
     QTest::qWait(150);
     EXPECT_TRUE(form->Timer2->isActive());
     form->procStavovaZprava(QStringLiteral("Prázdný test nelze ukládat."));
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer2->isActive(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->isActive(); }, 2000));
 }
 
 TEST_F(StatusBar, ANewMessageRestartsTheInterval)
