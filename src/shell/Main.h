@@ -55,6 +55,9 @@ public:
     void procStavovaZprava(const QString &text);   // the transient status message
     void procPanelSouboru(const QString &text);    // the file-name panel
     void Timer2Timer();
+    // Lets the window process its pending events, as the timers do before their work; user
+    // input stays out while a run is in progress.
+    void procCekajiciUdalosti();
     void StatusBar1DrawPanel(QPainter &canvas, int panel, const QRect &rect);
     void TabSheet1Show();
     void TabSheet8Show();

@@ -23,11 +23,16 @@ void TForm1::procPanelSouboru(const QString &text)
     StatusBar1->Repaint();
 }
 
+void TForm1::procCekajiciUdalosti()
+{
+    // While a run is in progress, user input stays out, as it does for the run's own pump.
+    QCoreApplication::processEvents(probihaOperace() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
 void TForm1::Timer2Timer()
 {
-    // Pending events first: a message started by one of them ends with this same tick. While
-    // a run is in progress, user input stays out, as it does for the run's own pump.
-    QCoreApplication::processEvents(probihaOperace() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    // Pending events first: a message started by one of them ends with this same tick.
+    procCekajiciUdalosti();
     // A message with an empty text keeps the envelope until a real message has had its time.
     if (!StatusBar1->panelText(1).isEmpty()) {
         Timer2->stop();

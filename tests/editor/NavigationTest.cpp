@@ -136,6 +136,22 @@ TEST_F(Editor, CloseAsksAndNewBankStartsEmpty)
     EXPECT_EQ(background(form->Panel44), QColor(255, 223, 221));
 }
 
+// The header poll lets pending events run before it looks: a name typed by an event that is
+// still waiting when the tick comes reveals the body with that same tick.
+TEST_F(Editor, TheHeaderPollProcessesPendingEventsFirst)
+{
+    form->Button5Click();
+    QMetaObject::invokeMethod(
+        form.get(),
+        [this] {
+            form->Edit1->setText(QStringLiteral("Nový"));
+            form->Edit2->setText(QStringLiteral("Autor"));
+        },
+        Qt::QueuedConnection);
+    form->Timer1Timer();
+    EXPECT_FALSE(form->ScrollBox1->isHidden());
+}
+
 TEST_F(Editor, TheEditorStopsAtQuestion999)
 {
     form->Button5Click();
