@@ -77,6 +77,7 @@ void TForm1::CheckBox4Click()
 
 void TForm1::Timer1Timer()
 {
+    procCekajiciUdalosti();
     procPlatnaHlavickaTestu();
 }
 
