@@ -60,7 +60,12 @@ QString fcTestujUZOdpoved(const QString &mRadek)
     const bool oznacena = c1 == QLatin1Char('*') && jePismenoOdpovedi(c2) && c3 == QLatin1Char(')');
     if (!prosta && !oznacena)
         return QString();
-    if (oznacena)
-        return QLatin1Char('+') + c2 + fcOrez(mRadek.mid(3));
-    return QLatin1Char('-') + c1 + fcOrez(mRadek.mid(2));
+    // The mark, the letter and the trimmed text, made in one go.
+    const QStringView text = fcOrezPohled(QStringView(mRadek).sliced(oznacena ? 3 : 2));
+    QString result;
+    result.reserve(2 + text.size());
+    result.append(oznacena ? QLatin1Char('+') : QLatin1Char('-'));
+    result.append(oznacena ? c2 : c1);
+    result.append(text);
+    return result;
 }

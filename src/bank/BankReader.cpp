@@ -25,13 +25,24 @@ QString fcTestujUZObrazek(const QString &radek)
     return fcOrez(radek.mid(1));
 }
 
+// The signature table as a set, for lookups. The window's table is made once at start-up and
+// read by every load, so the set of the last table is kept; holding a copy of that table keeps
+// its shared data alive, so a table that shares it is the same table.
+const QSet<QString> &mnozinaVariant(const QStringList &poleUZVariant)
+{
+    static QStringList tabulka;
+    static QSet<QString> mnozina;
+    if (!tabulka.isSharedWith(poleUZVariant) || tabulka.isEmpty()) {
+        tabulka = poleUZVariant;
+        mnozina = QSet<QString>(poleUZVariant.cbegin(), poleUZVariant.cend());
+    }
+    return mnozina;
+}
+
 // One load: the counted lines, the parse position and what has been found so far.
 class TCteniBanky {
 public:
-    explicit TCteniBanky(const QStringList &poleUZVariant)
-        : m_varianty(poleUZVariant.cbegin(), poleUZVariant.cend())
-    {
-    }
+    explicit TCteniBanky(const QStringList &poleUZVariant) : m_varianty(mnozinaVariant(poleUZVariant)) {}
 
     TNacteniBanky nacti(const QStringList &radkySouboru)
     {
@@ -52,7 +63,7 @@ public:
 private:
     enum class Stav { PoOtazce, PoObrazkuOtazky, PoPoznamce, PoOdpovedi, PoObrazkuOdpovedi };
 
-    QSet<QString> m_varianty; // the signature table; only membership matters
+    const QSet<QString> &m_varianty; // the signature table; only membership matters
     TNacteniBanky m_vysledek;
     int m_v = 0;     // counted lines
     int m_dosah = 0; // lines the parse may look at: the counted lines, at most kMaxRadku
@@ -80,6 +91,7 @@ private:
     bool nactiRadky(const QStringList &radkySouboru)
     {
         radky().clear();
+        radky().reserve(radkySouboru.size() + 1);
         radky() << QString();
         for (const QString &novy : radkySouboru) {
             radky() << novy;
@@ -134,6 +146,10 @@ private:
     void rozeberBloky()
     {
         m_nr = 0;
+        // One record per separator line at most, made room for at once.
+        m_vysledek.otazky.reserve(size_t(std::min<qsizetype>(
+            kMaxOtazek + 2, std::count_if(radky().cbegin(), radky().cend(),
+                                          [](const QString &r) { return r.startsWith(QLatin1String("---")); }) + 1)));
         int i = 5;
         while (i <= m_v) {
             if (fcTestujOddelovac(i)) {

@@ -37,7 +37,7 @@ QString fcKratkeDatum(const QDate &date)
     return QLocale().toString(date, fourDigits);
 }
 
-QString fcOrez(const QString &text)
+QStringView fcOrezPohled(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -45,5 +45,12 @@ QString fcOrez(const QString &text)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString fcOrez(const QString &text)
+{
+    const QStringView trimmed = fcOrezPohled(text);
+    // A text with nothing to trim is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }

@@ -18,3 +18,5 @@ QString fcKratkeDatum(const QDate &date);
 // Trimming as the program does it everywhere: every character up to U+0020 (blanks and
 // control characters) is removed from both ends.
 QString fcOrez(const QString &text);
+// The same, as a view into the text.
+QStringView fcOrezPohled(QStringView text);

@@ -91,7 +91,7 @@ void RVStyle::rebuild()
     }
 }
 
-QTextCharFormat RVStyle::format(int style) const
+const QTextCharFormat &RVStyle::format(int style) const
 {
     return m_formats[size_t(qBound(0, style, kStyleCount - 1))];
 }
@@ -148,14 +148,16 @@ void RichView::AddNL(const QString &text, int style)
 {
     beginBatch();
     m_cursor.movePosition(QTextCursor::End);
+    const QTextCharFormat &format = m_style.format(style);
     if (m_empty) {
         m_cursor.setBlockFormat(QTextBlockFormat());
+        m_cursor.setBlockCharFormat(format);
         m_empty = false;
     } else {
-        m_cursor.insertBlock(QTextBlockFormat(), m_style.format(style));
+        // The new paragraph takes its character format with it.
+        m_cursor.insertBlock(QTextBlockFormat(), format);
     }
-    m_cursor.setBlockCharFormat(m_style.format(style));
-    m_cursor.insertText(text, m_style.format(style));
+    m_cursor.insertText(text, format);
 }
 
 void RichView::Add(const QString &text, int style)

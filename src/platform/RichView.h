@@ -26,7 +26,7 @@ public:
     QString fontName() const { return m_fontName; }
 
     // The character format of a text style; it carries the style number as a property.
-    QTextCharFormat format(int style) const;
+    const QTextCharFormat &format(int style) const;
 
     // The style number stored in a character format (-1 when it carries none).
     static int styleOf(const QTextFormat &format);

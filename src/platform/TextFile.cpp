@@ -1,11 +1,8 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
-#include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -15,15 +12,17 @@ namespace textfile {
 namespace {
 
 // Windows-1250 is a single-byte code page: glibc's iconv decodes each of the 256 bytes once,
-// and both directions are then table look-ups. The five bytes that the code page leaves
-// undefined map to the code points of the same value, as Windows itself decodes them, so
-// every byte survives a round trip.
+// and both directions are then table look-ups (the way back over all 65,536 UTF-16 code units,
+// -1 for those the code page lacks). The five bytes that the code page leaves undefined map
+// to the code points of the same value, as Windows itself decodes them, so every byte
+// survives a round trip.
 struct Cp1250Table {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, unsigned char> fromUnicode;
+    std::array<qint16, 0x10000> fromUnicode;
 
     Cp1250Table()
     {
+        fromUnicode.fill(-1);
         iconv_t cd = iconv_open("UTF-16LE", "CP1250");
         for (int b = 0; b < 256; ++b) {
             char16_t unit = char16_t(b);
@@ -39,7 +38,7 @@ struct Cp1250Table {
                     unit = char16_t(static_cast<unsigned char>(out[0]) | (static_cast<unsigned char>(out[1]) << 8));
             }
             toUnicode[b] = unit;
-            fromUnicode.insert(unit, static_cast<unsigned char>(b));
+            fromUnicode[unit] = qint16(b);
         }
         if (cd != iconv_t(-1))
             iconv_close(cd);
@@ -52,14 +51,6 @@ const Cp1250Table &table()
     return t;
 }
 
-bool hasNonAscii(const QByteArray &bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
 bool startsWithByteOrderMark(const QByteArray &bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -69,21 +60,65 @@ bool startsWithByteOrderMark(const QByteArray &bytes)
 // the Basic Multilingual Plane) it never does.
 bool writable(QChar c)
 {
-    return !c.isSurrogate() && table().fromUnicode.contains(c.unicode());
+    return table().fromUnicode[c.unicode()] >= 0;
+}
+
+// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF) in one pass,
+// provided that Windows-1250 holds every character; false as soon as either fails. A
+// character outside the Basic Multilingual Plane never fits Windows-1250.
+bool decodeWritableUtf8(const QByteArray &bytes, QString *text)
+{
+    const auto &t = table();
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    qsizetype length = 0;
+    const auto continuation = [&](qsizetype i) { return i < n && (in[i] & 0xC0) == 0x80; };
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = in[i];
+        char32_t c;
+        if (b < 0x80) {
+            o[length++] = b;
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (!continuation(i + 1))
+                return false;
+            c = char32_t(b & 0x1F) << 6 | (in[i + 1] & 0x3F);
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (!continuation(i + 1) || !continuation(i + 2))
+                return false;
+            c = char32_t(b & 0x0F) << 12 | char32_t(in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                return false;
+            i += 3;
+        } else {
+            return false; // a stray continuation byte, an invalid lead, or four bytes
+        }
+        if (t.fromUnicode[c] < 0)
+            return false;
+        o[length++] = char16_t(c);
+    }
+    out.truncate(length);
+    *text = std::move(out);
+    return true;
 }
 
 } // namespace
 
 QString decode(const QByteArray &bytes)
 {
-    if (!startsWithByteOrderMark(bytes) && hasNonAscii(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError() && std::all_of(text.cbegin(), text.cend(), writable))
-            return text;
-    }
+    // ASCII is the same in both encodings.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes)))
+        return QString::fromLatin1(bytes);
+    QString text;
+    if (!startsWithByteOrderMark(bytes) && decodeWritableUtf8(bytes, &text))
+        return text;
     const auto &t = table();
-    QString text(bytes.size(), Qt::Uninitialized);
+    text = QString(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
@@ -93,26 +128,26 @@ QString decode(const QByteArray &bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    QString current;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\n')) {
-            lines << current;
-            current.clear();
-        } else if (c == QLatin1Char('\r')) {
-            if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-                lines << current;
-                current.clear();
-                ++i;
-            }
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        const bool lineEnd = end >= 0;
+        if (!lineEnd)
+            end = all.size();
+        QStringView line = all.sliced(start, end - start);
+        start = end + 1;
+        if (lineEnd && line.endsWith(QLatin1Char('\r')))
+            line.chop(1); // CR LF
+        if (line.contains(QLatin1Char('\r'))) {
             // A CR alone is dropped; the line goes on.
-        } else {
-            current += c;
+            QString joined = line.toString();
+            joined.remove(QLatin1Char('\r'));
+            if (lineEnd || !joined.isEmpty())
+                lines << joined;
+        } else if (lineEnd || !line.isEmpty()) {
+            lines << line.toString();
         }
     }
-    if (!current.isEmpty())
-        lines << current;
     return lines;
 }
 
@@ -132,15 +167,17 @@ bool readLines(const QString &path, QStringList *lines)
 QByteArray encode(const QString &text)
 {
     const auto &t = table();
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i; // one character outside the code page, one "?"
-        auto it = t.fromUnicode.constFind(c.unicode());
-        bytes.append(it != t.fromUnicode.constEnd() && !c.isSurrogate() ? char(it.value()) : '?');
+        const qint16 b = t.fromUnicode[c.unicode()];
+        out[length++] = b >= 0 ? char(b) : '?';
     }
+    bytes.truncate(length);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextCursor>
@@ -64,7 +65,73 @@ QString fcBezZalomeni(const QString &text)
     return result;
 }
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // Whoever moves the cursor (the user, the program) has put it where it belongs.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { m_kurzorNaZacatek = false; });
+}
+
+void TMemo::setText(const QString &text)
+{
+    QTextDocument *doc = document();
+    if (text.isEmpty() && doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
+        return;
+    if (hasFocus()) {
+        // The user is in the memo: everything as the widget does it, cursor and scrolling.
+        setPlainText(text);
+        return;
+    }
+    // The document starts afresh (no undo history) and unmodified, as after setPlainText();
+    // the view follows on its next paint.
+    doc->setPlainText(text);
+    doc->setModified(false);
+    m_kurzorNaZacatek = true;
+}
+
+QTextCursor TMemo::textCursor() const
+{
+    return m_kurzorNaZacatek ? QTextCursor(document()) : QPlainTextEdit::textCursor();
+}
+
+void TMemo::setTextCursor(const QTextCursor &cursor)
+{
+    m_kurzorNaZacatek = false;
+    QPlainTextEdit::setTextCursor(cursor);
+}
+
+void TMemo::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
+{
+    if (m_kurzorNaZacatek) {
+        m_kurzorNaZacatek = false;
+        QPlainTextEdit::moveCursor(QTextCursor::Start);
+    }
+    QPlainTextEdit::moveCursor(operation, mode);
+}
+
+bool TMemo::event(QEvent *event)
+{
+    // A text set through the document left the cursor at its end; it goes to the start, as
+    // setPlainText() puts it, before the user can type, click, paste or drop.
+    if (m_kurzorNaZacatek) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            moveCursor(QTextCursor::Start);
+            m_kurzorNaZacatek = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
 
 QString TMemo::text() const
 {

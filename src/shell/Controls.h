@@ -54,10 +54,24 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *parent = nullptr);
     QString text() const;
-    void setText(const QString &text) { setPlainText(text); }
+    // Shows the text as setPlainText() does, at a fraction of the cost: the editor sets eleven
+    // memos for every question of a bank it walks through. The text goes straight into the
+    // document, so no line is laid out before the memo is painted; an empty memo that nobody
+    // has typed in is left alone; the cursor goes to the start once the user can reach it.
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
+    // The cursor as the widget's own: at the start after setText() until someone moves it.
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &cursor);
+    void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
 
 protected:
+    bool event(QEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // The cursor still waits to be put at the start of a text set without the widget.
+    bool m_kurzorNaZacatek = false;
 };
 
 // A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,

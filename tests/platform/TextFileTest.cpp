@@ -33,6 +33,12 @@ TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiThatWindows1250CanHoldWithou
         {"UTF-8 arrow", QByteArray("x\xE2\x86\x92y"), QStringLiteral("xâ†’y")},
         {"UTF-8 Czech with an arrow", QByteArray("ž→"), QStringLiteral("Ĺľâ†’")},
         {"UTF-8 line separator", QByteArray("a\xE2\x80\xA8" "b"), QStringLiteral("aâ€¨b")},
+        // Forms that strict UTF-8 refuses: an overlong "a", an encoded surrogate, a sequence cut
+        // short at the end, a four-byte character.
+        {"overlong form", QByteArray("\xC1\xA1\xC3\xA1"), QStringLiteral("ÁˇĂˇ")},
+        {"encoded surrogate", QByteArray("\xED\xA0\x80\xC3\xA1"), QStringLiteral("í\u00A0€Ăˇ")},
+        {"cut short at the end", QByteArray("\xC3\xA1\xC5"), QStringLiteral("ĂˇĹ")},
+        {"four-byte character", QByteArray("\xC3\xA1\xF0\x9F\x98\x80"), QStringLiteral("Ăˇđź\u0098€")},
         // A byte-order mark keeps the file in Windows-1250, so the mark shows as three letters.
         {"UTF-8 byte-order mark", QByteArray("\xEF\xBB\xBF$Examoid"), QStringLiteral("ď»ż$Examoid")},
     };
@@ -55,6 +61,10 @@ TEST(TextFileSplit, LineEnds)
         {"trailing empty line kept", QStringLiteral("a\r\n\r\n"), {"a", ""}},
         {"empty text", QString(), {}},
         {"only a line end", QStringLiteral("\r\n"), {""}},
+        {"lone CR before CR LF", QStringLiteral("a\r\r\nb"), {"a", "b"}},
+        {"lone CRs make no last line", QStringLiteral("a\n\r\r"), {"a"}},
+        {"lone CR at the end of a last line", QStringLiteral("a\nb\r"), {"a", "b"}},
+        {"lone CRs only on a line", QStringLiteral("\r\na\r\r\n"), {"", "a"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(textfile::splitLines(c.text), c.lines) << c.name;
