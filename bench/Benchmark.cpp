@@ -82,6 +82,27 @@ double peakMemoryMb()
     return 0;
 }
 
+// How often each row runs; it reports the fastest run, since a busy or throttled machine
+// only ever adds time. The largest run goes once.
+constexpr int kRepeats = 5;
+
+// Runs the operation `repeats` times and gives the fastest time in ms; the peak memory then
+// covers all runs.
+template <typename Operation>
+double bestOf(int repeats, Operation operation)
+{
+    resetPeakMemory();
+    double best = 0;
+    for (int k = 0; k < repeats; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        operation();
+        const double ms = elapsedMs(timer);
+        best = k == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
 // One row of the table: label, time, peak memory, and what was made.
 void row(const QString &label, double ms, const QString &notes)
 {
@@ -92,23 +113,23 @@ void row(const QString &label, double ms, const QString &notes)
 
 // Both PDF files of the current assembly ("PDF otázky" with "a současně"); the files are
 // removed afterwards.
-void bothPdfs(TForm1 &form, FakePlatform &platform, const QString &label)
+void bothPdfs(TForm1 &form, FakePlatform &platform, const QString &label, int repeats)
 {
     form.CheckBox33->setChecked(true);
     form.CheckBox34->setChecked(false);
-    resetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
-    form.Button18Click();
-    const double ms = elapsedMs(timer);
     const QDir folder(platform.executableDir);
     QString notes;
-    for (const QString &pdf : folder.entryList({QStringLiteral("PDFTest_*.pdf")}, QDir::Files, QDir::Name)) {
-        notes += QStringLiteral("%1 %2 MB  ")
-                     .arg(pdf.endsWith(QStringLiteral("Otázky.pdf")) ? QStringLiteral("questions") : QStringLiteral("answers"))
-                     .arg(QFileInfo(folder.filePath(pdf)).size() / 1048576.0, 0, 'f', 1);
-        QFile::remove(folder.filePath(pdf));
-    }
+    const double ms = bestOf(repeats, [&] {
+        form.Button18Click();
+        notes.clear();
+        for (const QString &pdf : folder.entryList({QStringLiteral("PDFTest_*.pdf")}, QDir::Files, QDir::Name)) {
+            notes += QStringLiteral("%1 %2 MB  ")
+                         .arg(pdf.endsWith(QStringLiteral("Otázky.pdf")) ? QStringLiteral("questions")
+                                                                         : QStringLiteral("answers"))
+                         .arg(QFileInfo(folder.filePath(pdf)).size() / 1048576.0, 0, 'f', 1);
+            QFile::remove(folder.filePath(pdf));
+        }
+    });
     row(QStringLiteral("Both PDF files ") + label, ms, notes);
     if (!platform.messages.isEmpty())
         std::printf("  messages: %s\n", platform.messages.join(QStringLiteral(" | ")).toUtf8().constData());
@@ -117,7 +138,8 @@ void bothPdfs(TForm1 &form, FakePlatform &platform, const QString &label)
 
 // "Sestava" with the given counts per category (-1: every question of the category) and 50
 // variants.
-void sestava(TForm1 &form, const QString &label, int open, int closed, int openSafety, int closedSafety, bool shuffle)
+void sestava(TForm1 &form, const QString &label, int open, int closed, int openSafety, int closedSafety, bool shuffle,
+             int repeats)
 {
     const auto set = [](QSlider *bar, int value) { bar->setValue(value < 0 ? bar->maximum() : value); };
     set(form.TrackBar2, open);
@@ -126,11 +148,8 @@ void sestava(TForm1 &form, const QString &label, int open, int closed, int openS
     set(form.TrackBar4, closedSafety);
     form.TrackBar6->setValue(50);
     form.CheckBox2->setChecked(shuffle);
-    resetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
-    form.Button3Click();
-    row(label, elapsedMs(timer),
+    const double ms = bestOf(repeats, [&] { form.Button3Click(); });
+    row(label, ms,
         QStringLiteral("%1 questions per variant, %2 question-sheet lines, %3 answer-sheet lines")
             .arg(form.StaticText1->text())
             .arg(form.Memo13->Count())
@@ -140,17 +159,13 @@ void sestava(TForm1 &form, const QString &label, int open, int closed, int openS
 // Reading the bank file and parsing it into records, as a load does before its editor walk.
 void readAndParse(TForm1 &form, const QString &bank)
 {
-    constexpr int kRuns = 20;
-    resetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
     int questions = 0;
-    for (int k = 0; k < kRuns; ++k) {
+    const double ms = bestOf(kRepeats * 4, [&] {
         QStringList lines;
         textfile::readLines(bank, &lines);
         questions = fcNactiBanku(lines, form.poleUZVariant).pocetOtazek;
-    }
-    row(QStringLiteral("Read and parse (one of %1 runs)").arg(kRuns), elapsedMs(timer) / kRuns,
+    });
+    row(QStringLiteral("Read and parse"), ms,
         QStringLiteral("%1 questions, %2 KB").arg(questions).arg(QFileInfo(bank).size() / 1024));
 }
 
@@ -171,7 +186,7 @@ int main(int argc, char **argv)
     FakePlatform platform;
     platform.executableDir = dir.path();
     TForm1 form(platform);
-    std::printf("%-40s %12s %10s\n", "Run", "time", "peak");
+    std::printf("%-40s %12s %10s   (best of %d runs; the largest run once)\n", "Run", "time", "peak", kRepeats);
 
     for (bool pictures : {false, true}) {
         const QString label = pictures ? QStringLiteral("(with pictures)") : QStringLiteral("(no pictures)");
@@ -181,30 +196,29 @@ int main(int argc, char **argv)
         if (!pictures)
             readAndParse(form, bank);
 
-        platform.setNextFileName(bank);
-        resetPeakMemory();
-        QElapsedTimer timer;
-        timer.start();
-        form.Button4Click();
-        row(QStringLiteral("Load, walk, validate ") + label, elapsedMs(timer), QStringLiteral("%1 questions").arg(form.NrMax));
+        const double load = bestOf(kRepeats, [&] {
+            platform.setNextFileName(bank);
+            form.Button4Click();
+        });
+        row(QStringLiteral("Load, walk, validate ") + label, load, QStringLiteral("%1 questions").arg(form.NrMax));
 
         if (!pictures) {
-            platform.setNextAnswer(true); // reload the saved bank
-            resetPeakMemory();
-            timer.restart();
-            form.Button9Click();
-            row(QStringLiteral("Save 999 questions"), elapsedMs(timer),
-                QStringLiteral("reload included, %1 questions").arg(form.NrMax));
+            // Each save writes a new file and loads it again.
+            const double save = bestOf(kRepeats, [&] {
+                platform.setNextAnswer(true);
+                form.Button9Click();
+            });
+            row(QStringLiteral("Save 999 questions"), save, QStringLiteral("reload included, %1 questions").arg(form.NrMax));
         }
-        sestava(form, QStringLiteral("Sestava 50 x 30 ") + label, 10, 14, 3, 3, true);
-        bothPdfs(form, platform, label);
+        sestava(form, QStringLiteral("Sestava 50 x 30 ") + label, 10, 14, 3, 3, true, kRepeats);
+        bothPdfs(form, platform, label, kRepeats);
         if (!pictures) {
-            sestava(form, QStringLiteral("Sestava 50 x 30, no shuffling"), 10, 14, 3, 3, false);
-            sestava(form, QStringLiteral("Sestava 50 x all closed safety"), 0, 0, 0, -1, true);
+            sestava(form, QStringLiteral("Sestava 50 x 30, no shuffling"), 10, 14, 3, 3, false, kRepeats);
+            sestava(form, QStringLiteral("Sestava 50 x all closed safety"), 0, 0, 0, -1, true, kRepeats);
         }
         if (largest && pictures) {
-            sestava(form, QStringLiteral("Sestava 50 x all 999 ") + label, -1, -1, -1, -1, true);
-            bothPdfs(form, platform, QStringLiteral("of 50 x all 999 ") + label);
+            sestava(form, QStringLiteral("Sestava 50 x all 999 ") + label, -1, -1, -1, -1, true, 1);
+            bothPdfs(form, platform, QStringLiteral("of 50 x all 999 ") + label, 1);
         }
     }
     return 0;

@@ -170,6 +170,19 @@ TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
 void TLineMemo::setLines(const QStringList &lines, const std::function<void()> &tick)
 {
     m_lines = lines;
+    if (isVisible()) {
+        procNaplnOkno(tick);
+        return;
+    }
+    // Filled when somebody can look; the old text goes at once, so it holds no memory.
+    m_oknoZaostava = true;
+    if (!QPlainTextEdit::document()->isEmpty())
+        QPlainTextEdit::clear();
+}
+
+void TLineMemo::procNaplnOkno(const std::function<void()> &tick)
+{
+    m_oknoZaostava = false;
     constexpr qsizetype kPart = 2000;
     if (!tick || m_lines.size() <= kPart) {
         setPlainText(m_lines.join(QLatin1Char('\n')));
@@ -177,22 +190,33 @@ void TLineMemo::setLines(const QStringList &lines, const std::function<void()> &
     }
     setPlainText(m_lines.mid(0, kPart).join(QLatin1Char('\n')));
     // The parts are no edits to undo.
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
+    QTextDocument *doc = QPlainTextEdit::document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     for (qsizetype i = kPart; i < m_lines.size(); i += kPart) {
         tick();
-        QTextCursor cursor(document());
+        QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QLatin1Char('\n') + m_lines.mid(i, kPart).join(QLatin1Char('\n')));
     }
-    document()->setUndoRedoEnabled(undo);
+    doc->setUndoRedoEnabled(undo);
+}
+
+void TLineMemo::procDoplnOkno(const std::function<void()> &tick) const
+{
+    if (m_oknoZaostava)
+        const_cast<TLineMemo *>(this)->procNaplnOkno(tick);
 }
 
 void TLineMemo::Add(const QString &line)
 {
     m_lines.append(line);
-    if (m_lines.size() == 1)
-        setPlainText(line);
+    if (m_oknoZaostava)
+        return;
+    // A widget that shows one empty line has an empty document, to which appendPlainText()
+    // would add no line break.
+    if (m_lines.size() == 1 || QPlainTextEdit::document()->isEmpty())
+        setPlainText(m_lines.join(QLatin1Char('\n')));
     else
         appendPlainText(line);
 }
@@ -200,7 +224,63 @@ void TLineMemo::Add(const QString &line)
 void TLineMemo::Clear()
 {
     m_lines.clear();
-    clear();
+    m_oknoZaostava = false;
+    if (!QPlainTextEdit::document()->isEmpty())
+        clear();
+}
+
+QString TLineMemo::toPlainText() const
+{
+    procDoplnOkno();
+    return QPlainTextEdit::toPlainText();
+}
+
+QTextDocument *TLineMemo::document() const
+{
+    procDoplnOkno();
+    return QPlainTextEdit::document();
+}
+
+QTextCursor TLineMemo::textCursor() const
+{
+    procDoplnOkno();
+    return QPlainTextEdit::textCursor();
+}
+
+bool TLineMemo::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+        procDoplnOkno();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool TLineMemo::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        procDoplnOkno();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void TLineMemo::showEvent(QShowEvent *event)
+{
+    procDoplnOkno();
+    QPlainTextEdit::showEvent(event);
 }
 
 namespace {

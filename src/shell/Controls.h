@@ -84,22 +84,39 @@ public:
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
 // lines are kept exactly as added (an empty memo and a memo with one empty line differ); the
-// widget shows them.
+// widget shows them. Most of these memos sit on tabs that stay hidden, and a run can give
+// them millions of lines, so the widget is filled only when somebody can look at it: when it
+// is shown or painted, when it gets input, or when its text, document or cursor is read.
 class TLineMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TLineMemo(QWidget *parent = nullptr);
     const QStringList &Lines() const { return m_lines; }
-    // Replaces the lines. With `tick`, a long text reaches the widget in parts and `tick` is
-    // called between them, so the window can live meanwhile; the lines themselves are current
-    // at once.
+    // Replaces the lines. With `tick`, a long text reaches a widget on screen in parts and
+    // `tick` is called between them, so the window can live meanwhile; the lines themselves
+    // are current at once.
     void setLines(const QStringList &lines, const std::function<void()> &tick = {});
     void Add(const QString &line);
     void Clear();
     int Count() const { return int(m_lines.size()); }
 
+    // The widget's own text, document and cursor, brought up to date with the lines first.
+    QString toPlainText() const;
+    QTextDocument *document() const;
+    QTextCursor textCursor() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Makes the widget show the lines when it lags behind them.
+    void procDoplnOkno(const std::function<void()> &tick = {}) const;
+    void procNaplnOkno(const std::function<void()> &tick);
+
     QStringList m_lines;
+    bool m_oknoZaostava = false; // the widget does not show the lines yet
 };
 
 // A status bar made of panels that the window draws itself.
