@@ -133,6 +133,15 @@ void RichView::beginBatch()
     m_inBatch = true;
 }
 
+void RichView::toEnd()
+{
+    // Inside the batch's edit block a cursor set to a position lays nothing out, where a move
+    // to the end would lay out the block it leaves; additions mostly find it there already.
+    const int end = currentDocument()->characterCount() - 1;
+    if (m_cursor.position() != end)
+        m_cursor.setPosition(end);
+}
+
 void RichView::Clear()
 {
     if (m_inBatch) {
@@ -147,7 +156,7 @@ void RichView::Clear()
 void RichView::AddNL(const QString &text, int style)
 {
     beginBatch();
-    m_cursor.movePosition(QTextCursor::End);
+    toEnd();
     const QTextCharFormat &format = m_style.format(style);
     if (m_empty) {
         m_cursor.setBlockFormat(QTextBlockFormat());
@@ -163,7 +172,7 @@ void RichView::AddNL(const QString &text, int style)
 void RichView::Add(const QString &text, int style)
 {
     beginBatch();
-    m_cursor.movePosition(QTextCursor::End);
+    toEnd();
     if (m_empty) {
         m_cursor.setBlockCharFormat(m_style.format(style));
         m_empty = false;
@@ -174,7 +183,7 @@ void RichView::Add(const QString &text, int style)
 void RichView::AddPicture(const QImage &image)
 {
     beginBatch();
-    m_cursor.movePosition(QTextCursor::End);
+    toEnd();
     m_empty = false;
     const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
     currentDocument()->addResource(QTextDocument::ImageResource, QUrl(name), image);
