@@ -65,80 +65,134 @@ QString fcBezZalomeni(const QString &text)
     return result;
 }
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
-{
-    // Whoever moves the cursor (the user, the program) has put it where it belongs.
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { m_kurzorNaZacatek = false; });
-}
+TLazyTextEdit::TLazyTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
 
-void TMemo::setText(const QString &text)
+void TLazyTextEdit::setLagging()
 {
-    QTextDocument *doc = document();
-    if (text.isEmpty() && doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
-        return;
-    if (hasFocus()) {
-        // The user is in the memo: everything as the widget does it, cursor and scrolling.
-        setPlainText(text);
-        return;
+    m_lagging = true;
+    // A widget on screen catches up as soon as the window gets to it, before it repaints.
+    if (isVisible() && !m_catchUpPosted) {
+        m_catchUpPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_catchUpPosted = false;
+                catchUp();
+            },
+            Qt::QueuedConnection);
     }
-    // The document starts afresh (no undo history) and unmodified, as after setPlainText();
-    // the view follows on its next paint.
-    doc->setPlainText(text);
-    doc->setModified(false);
-    m_kurzorNaZacatek = true;
 }
 
-QTextCursor TMemo::textCursor() const
+void TLazyTextEdit::catchUp() const
 {
-    return m_kurzorNaZacatek ? QTextCursor(document()) : QPlainTextEdit::textCursor();
+    if (!m_lagging)
+        return;
+    auto *self = const_cast<TLazyTextEdit *>(this);
+    self->m_lagging = false;
+    self->fill();
 }
 
-void TMemo::setTextCursor(const QTextCursor &cursor)
+QString TLazyTextEdit::toPlainText() const
 {
-    m_kurzorNaZacatek = false;
+    catchUp();
+    return QPlainTextEdit::toPlainText();
+}
+
+QTextDocument *TLazyTextEdit::document() const
+{
+    catchUp();
+    return QPlainTextEdit::document();
+}
+
+QTextCursor TLazyTextEdit::textCursor() const
+{
+    catchUp();
+    return QPlainTextEdit::textCursor();
+}
+
+void TLazyTextEdit::setTextCursor(const QTextCursor &cursor)
+{
+    catchUp();
     QPlainTextEdit::setTextCursor(cursor);
 }
 
-void TMemo::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
+void TLazyTextEdit::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
 {
-    if (m_kurzorNaZacatek) {
-        m_kurzorNaZacatek = false;
-        QPlainTextEdit::moveCursor(QTextCursor::Start);
-    }
+    catchUp();
     QPlainTextEdit::moveCursor(operation, mode);
 }
 
-bool TMemo::event(QEvent *event)
+bool TLazyTextEdit::event(QEvent *event)
 {
-    // A text set through the document left the cursor at its end; it goes to the start, as
-    // setPlainText() puts it, before the user can type, click, paste or drop.
-    if (m_kurzorNaZacatek) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            moveCursor(QTextCursor::Start);
-            m_kurzorNaZacatek = false;
-            break;
-        default:
-            break;
-        }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        catchUp();
+        break;
+    default:
+        break;
     }
     return QPlainTextEdit::event(event);
 }
 
+bool TLazyTextEdit::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        catchUp();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void TLazyTextEdit::showEvent(QShowEvent *event)
+{
+    catchUp();
+    QPlainTextEdit::showEvent(event);
+}
+
+TMemo::TMemo(QWidget *parent) : TLazyTextEdit(parent) {}
+
+void TMemo::setText(const QString &text)
+{
+    if (hasFocus()) {
+        // The user is in the memo: the widget follows at once.
+        setPlainText(text);
+        return;
+    }
+    m_text = text;
+    setLagging();
+}
+
+void TMemo::fill()
+{
+    setPlainText(m_text);
+    m_text.clear();
+}
+
 QString TMemo::text() const
 {
+    if (isLagging()) {
+        // What the document will read once filled: the characters that it takes for paragraph
+        // breaks read as blanks, as every line break does.
+        QString text = fcBezZalomeni(m_text);
+        for (QChar c : {QChar(0xFDD0), QChar(0xFDD1)})
+            text.replace(c, QLatin1Char(' '));
+        return text;
+    }
     // The document's own characters: toPlainText() would turn no-break spaces into blanks and
     // line separators into line feeds. A line break that was set or typed is a paragraph
     // separator here, or a line separator, and reads as one blank.
-    return fcBezZalomeni(document()->toRawText());
+    return fcBezZalomeni(QPlainTextEdit::document()->toRawText());
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)
@@ -161,7 +215,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     });
 }
 
-TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
+TLineMemo::TLineMemo(QWidget *parent) : TLazyTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -174,15 +228,14 @@ void TLineMemo::setLines(const QStringList &lines, const std::function<void()> &
         procNaplnOkno(tick);
         return;
     }
-    // Filled when somebody can look; the old text goes at once, so it holds no memory.
-    m_oknoZaostava = true;
+    // The old text goes at once, so that it holds no memory.
+    setLagging();
     if (!QPlainTextEdit::document()->isEmpty())
         QPlainTextEdit::clear();
 }
 
 void TLineMemo::procNaplnOkno(const std::function<void()> &tick)
 {
-    m_oknoZaostava = false;
     constexpr qsizetype kPart = 2000;
     if (!tick || m_lines.size() <= kPart) {
         setPlainText(m_lines.join(QLatin1Char('\n')));
@@ -202,16 +255,10 @@ void TLineMemo::procNaplnOkno(const std::function<void()> &tick)
     doc->setUndoRedoEnabled(undo);
 }
 
-void TLineMemo::procDoplnOkno(const std::function<void()> &tick) const
-{
-    if (m_oknoZaostava)
-        const_cast<TLineMemo *>(this)->procNaplnOkno(tick);
-}
-
 void TLineMemo::Add(const QString &line)
 {
     m_lines.append(line);
-    if (m_oknoZaostava)
+    if (isLagging())
         return;
     // A widget that shows one empty line has an empty document, to which appendPlainText()
     // would add no line break.
@@ -224,63 +271,9 @@ void TLineMemo::Add(const QString &line)
 void TLineMemo::Clear()
 {
     m_lines.clear();
-    m_oknoZaostava = false;
+    setLagging();
     if (!QPlainTextEdit::document()->isEmpty())
-        clear();
-}
-
-QString TLineMemo::toPlainText() const
-{
-    procDoplnOkno();
-    return QPlainTextEdit::toPlainText();
-}
-
-QTextDocument *TLineMemo::document() const
-{
-    procDoplnOkno();
-    return QPlainTextEdit::document();
-}
-
-QTextCursor TLineMemo::textCursor() const
-{
-    procDoplnOkno();
-    return QPlainTextEdit::textCursor();
-}
-
-bool TLineMemo::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::FocusIn:
-    case QEvent::ContextMenu:
-        procDoplnOkno();
-        break;
-    default:
-        break;
-    }
-    return QPlainTextEdit::event(event);
-}
-
-bool TLineMemo::viewportEvent(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Paint:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        procDoplnOkno();
-        break;
-    default:
-        break;
-    }
-    return QPlainTextEdit::viewportEvent(event);
-}
-
-void TLineMemo::showEvent(QShowEvent *event)
-{
-    procDoplnOkno();
-    QPlainTextEdit::showEvent(event);
+        QPlainTextEdit::clear();
 }
 
 namespace {

@@ -46,32 +46,58 @@ private:
 // one blank: no line break may reach a line of a bank file.
 QString fcBezZalomeni(const QString &text);
 
-// An editable memo of the question editor. Its text is what was set or typed, character for
-// character (no-break spaces included), except that every line break in it reads as one
-// blank. Text pasted or dropped into it loses its line breaks.
-class TMemo : public QPlainTextEdit {
+// A plain-text widget whose document is filled only when somebody can look at it: when it is
+// shown or painted, when it gets input or focus, or when its text, document or cursor is read
+// or its cursor moved. Filling a document lays its text out, which costs far more than
+// keeping the text: the editor's memos get a text for every question of a bank it walks
+// through, and the line memos millions of lines, mostly while nobody can see them.
+class TLazyTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit TMemo(QWidget *parent = nullptr);
-    QString text() const;
-    // Shows the text as setPlainText() does, at a fraction of the cost: the editor sets eleven
-    // memos for every question of a bank it walks through. The text goes straight into the
-    // document, so no line is laid out before the memo is painted; an empty memo that nobody
-    // has typed in is left alone; the cursor goes to the start once the user can reach it.
-    void setText(const QString &text);
-    void clear() { setText(QString()); }
-    // The cursor as the widget's own: at the start after setText() until someone moves it.
+    // The widget's own text, document and cursor, brought up to date first.
+    QString toPlainText() const;
+    QTextDocument *document() const;
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
     void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
 
 protected:
+    explicit TLazyTextEdit(QWidget *parent);
+    // The widget now lags behind what it has to show; a widget on screen catches up soon.
+    void setLagging();
+    bool isLagging() const { return m_lagging; }
+    // Brings the widget up to date when it lags behind.
+    void catchUp() const;
+    // Fills the document with what the widget has to show.
+    virtual void fill() = 0;
+
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_lagging = false;
+    bool m_catchUpPosted = false;
+};
+
+// An editable memo of the question editor; its text is what the user typed, every character
+// (no-break spaces included), except that every line break in it reads as one blank. Text
+// pasted or dropped into it loses its line breaks. A text set while the user is elsewhere
+// reaches the widget when somebody can look, exactly as setPlainText() would show it.
+class TMemo : public TLazyTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+    QString text() const;
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
+
+protected:
+    void fill() override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // The cursor still waits to be put at the start of a text set without the widget.
-    bool m_kurzorNaZacatek = false;
+    QString m_text; // the text set last, while the widget lags behind
 };
 
 // A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,
@@ -84,10 +110,8 @@ public:
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
 // lines are kept exactly as added (an empty memo and a memo with one empty line differ); the
-// widget shows them. Most of these memos sit on tabs that stay hidden, and a run can give
-// them millions of lines, so the widget is filled only when somebody can look at it: when it
-// is shown or painted, when it gets input, or when its text, document or cursor is read.
-class TLineMemo : public QPlainTextEdit {
+// widget shows them once somebody can look at it.
+class TLineMemo : public TLazyTextEdit {
     Q_OBJECT
 public:
     explicit TLineMemo(QWidget *parent = nullptr);
@@ -100,23 +124,13 @@ public:
     void Clear();
     int Count() const { return int(m_lines.size()); }
 
-    // The widget's own text, document and cursor, brought up to date with the lines first.
-    QString toPlainText() const;
-    QTextDocument *document() const;
-    QTextCursor textCursor() const;
-
 protected:
-    bool event(QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void fill() override { procNaplnOkno({}); }
 
 private:
-    // Makes the widget show the lines when it lags behind them.
-    void procDoplnOkno(const std::function<void()> &tick = {}) const;
     void procNaplnOkno(const std::function<void()> &tick);
 
     QStringList m_lines;
-    bool m_oknoZaostava = false; // the widget does not show the lines yet
 };
 
 // A status bar made of panels that the window draws itself.

@@ -1,8 +1,8 @@
-// A memo of the question editor takes its texts through its document rather than through the
-// widget, to spare the layout of every text the editor walks through. What the user meets
-// must not differ from the same memo filled with the widget's own setPlainText(): the same
-// text, the cursor at the start, the view at the top, no undo history, typing and pasting at
-// the same place.
+// A memo of the question editor keeps a text set while the user is elsewhere and fills its
+// widget only when somebody can look, to spare the layout of every text the editor walks
+// through. What the user meets must not differ from the same memo filled with the widget's
+// own setPlainText(): the same text, the cursor at the start, the view at the top, no undo
+// history, typing and pasting at the same place.
 #include "shell/Controls.h"
 
 #include <QApplication>
@@ -38,6 +38,8 @@ protected:
     void expectSame(const char *step)
     {
         SCOPED_TRACE(step);
+        // Twice: a memo catches up on the first pass, and its view settles on the next.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(memo.toPlainText(), reference.toPlainText());
         EXPECT_EQ(memo.textCursor().position(), reference.textCursor().position());
