@@ -49,23 +49,32 @@ QString fcPodpisBloku(const QStringList &mRadky)
     return podpis;
 }
 
-QString fcTestujUZOdpoved(const QString &mRadek)
+bool fcCastiUZOdpovedi(QStringView mRadek, TCastiUZOdpovedi *casti)
 {
     if (mRadek.size() < 2)
-        return QString();
+        return false;
     const QChar c1 = mRadek[0];
     const QChar c2 = mRadek[1];
     const QChar c3 = mRadek.size() >= 3 ? mRadek[2] : QChar();
     const bool prosta = jePismenoOdpovedi(c1) && c2 == QLatin1Char(')');
     const bool oznacena = c1 == QLatin1Char('*') && jePismenoOdpovedi(c2) && c3 == QLatin1Char(')');
     if (!prosta && !oznacena)
+        return false;
+    casti->spravna = oznacena;
+    casti->pismeno = oznacena ? c2 : c1;
+    casti->text = fcOrezPohled(mRadek.sliced(oznacena ? 3 : 2));
+    return true;
+}
+
+QString fcTestujUZOdpoved(const QString &mRadek)
+{
+    TCastiUZOdpovedi casti;
+    if (!fcCastiUZOdpovedi(mRadek, &casti))
         return QString();
-    // The mark, the letter and the trimmed text, made in one go.
-    const QStringView text = fcOrezPohled(QStringView(mRadek).sliced(oznacena ? 3 : 2));
     QString result;
-    result.reserve(2 + text.size());
-    result.append(oznacena ? QLatin1Char('+') : QLatin1Char('-'));
-    result.append(oznacena ? c2 : c1);
-    result.append(text);
+    result.reserve(2 + casti.text.size());
+    result.append(casti.spravna ? QLatin1Char('+') : QLatin1Char('-'));
+    result.append(casti.pismeno);
+    result.append(casti.text);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Closed answers: the answer lines a) to i) of a closed question and the table of the
 // answer signatures that a closed-answer block may have.
@@ -21,3 +22,12 @@ QString fcPodpisBloku(const QStringList &mRadky);
 // An answer line in normalised form: "+" (marked correct by a leading "*") or "-", the
 // letter, then the answer text trimmed; the empty string when the line is no answer line.
 QString fcTestujUZOdpoved(const QString &mRadek);
+
+// The parts of an answer line: whether it is marked correct, its letter and its trimmed text
+// (a view into the line); false when the line is no answer line.
+struct TCastiUZOdpovedi {
+    bool spravna = false;
+    QChar pismeno;
+    QStringView text;
+};
+bool fcCastiUZOdpovedi(QStringView mRadek, TCastiUZOdpovedi *casti);

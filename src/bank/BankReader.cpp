@@ -16,6 +16,12 @@ const QString kZpravaPrazdnyRadek = QStringLiteral("Testový soubor nesmí obsah
 // The block reader's answer when the load has stopped.
 constexpr int kStop = -1;
 
+// A separator line begins with "---"; every line is tested, many more than once.
+bool jeOddelovac(const QString &radek)
+{
+    return radek.size() >= 3 && radek[0] == u'-' && radek[1] == u'-' && radek[2] == u'-';
+}
+
 // A picture path line inside a closed-answer block, tested on a copy: the path after "@",
 // trimmed; empty when the line does not begin with "@".
 QString fcTestujUZObrazek(const QString &radek)
@@ -116,7 +122,7 @@ private:
 
     bool fcTestujOddelovac(int i)
     {
-        return radek(i).startsWith(QLatin1String("---"));
+        return jeOddelovac(radek(i));
     }
 
     QString fcTestujObrazek(int i)
@@ -149,7 +155,7 @@ private:
         // One record per separator line at most, made room for at once.
         m_vysledek.otazky.reserve(size_t(std::min<qsizetype>(
             kMaxOtazek + 2, std::count_if(radky().cbegin(), radky().cend(),
-                                          [](const QString &r) { return r.startsWith(QLatin1String("---")); }) + 1)));
+                                          jeOddelovac) + 1)));
         int i = 5;
         while (i <= m_v) {
             if (fcTestujOddelovac(i)) {
@@ -255,6 +261,7 @@ private:
     int fcNactiUZOdpovedi(int i)
     {
         QStringList blok;
+        blok.reserve(kMaxRadkuBloku);
         int j = i;
         for (;; ++j) {
             if (!dostupny(j))
@@ -278,15 +285,15 @@ private:
                 || (r.size() >= 3 && r[2] == QLatin1Char(')'));
             if (radekOdpovedi) {
                 pismeno = -1;
-                const QString odp = fcTestujUZOdpoved(r);
-                if (odp.isEmpty()) {
+                TCastiUZOdpovedi odp;
+                if (!fcCastiUZOdpovedi(r, &odp)) {
                     zprava(fcZpravaFormat(m_nr));
                     return j;
                 }
-                const int x = odp[1].unicode() - 'a';
-                if (odp[0] == QLatin1Char('+'))
+                const int x = odp.pismeno.unicode() - 'a';
+                if (odp.spravna)
                     q.*kOdpovedSpravna[x] = true;
-                q.*kOdpovedText[x] = fcOrez(odp.mid(2));
+                q.*kOdpovedText[x] = odp.text.toString();
                 if (x == 0)
                     q.UZ = true;
                 pismeno = x;

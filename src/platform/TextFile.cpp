@@ -128,20 +128,22 @@ QString decode(const QByteArray &bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
+    lines.reserve(text.size() / 32 + 1);
     const QStringView all(text);
-    for (qsizetype start = 0; start < all.size();) {
-        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-        const bool lineEnd = end >= 0;
-        if (!lineEnd)
-            end = all.size();
-        QStringView line = all.sliced(start, end - start);
-        start = end + 1;
-        if (lineEnd && line.endsWith(QLatin1Char('\r')))
+    const char16_t *begin = all.utf16();
+    const char16_t *const end = begin + all.size();
+    // Each line is found with the library's vectorised search and copied once.
+    for (const char16_t *start = begin; start < end;) {
+        const char16_t *found = QtPrivate::qustrchr(QStringView(start, end), u'\n');
+        const bool lineEnd = found != end;
+        QStringView line(start, found);
+        start = lineEnd ? found + 1 : end;
+        if (lineEnd && line.endsWith(u'\r'))
             line.chop(1); // CR LF
-        if (line.contains(QLatin1Char('\r'))) {
+        if (QtPrivate::qustrchr(line, u'\r') != line.utf16() + line.size()) {
             // A CR alone is dropped; the line goes on.
             QString joined = line.toString();
-            joined.remove(QLatin1Char('\r'));
+            joined.remove(u'\r');
             if (lineEnd || !joined.isEmpty())
                 lines << joined;
         } else if (lineEnd || !line.isEmpty()) {
