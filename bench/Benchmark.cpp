@@ -157,15 +157,23 @@ void sestava(TForm1 &form, const QString &label, int open, int closed, int openS
 }
 
 // Reading the bank file and parsing it into records, as a load does before its editor walk.
+// What a run made is freed after its time is taken: a load keeps it.
 void readAndParse(TForm1 &form, const QString &bank)
 {
+    resetPeakMemory();
+    double best = 0;
     int questions = 0;
-    const double ms = bestOf(kRepeats * 4, [&] {
+    for (int k = 0; k < kRepeats * 4; ++k) {
+        QElapsedTimer timer;
+        timer.start();
         QStringList lines;
         textfile::readLines(bank, &lines);
-        questions = fcNactiBanku(lines, form.poleUZVariant).pocetOtazek;
-    });
-    row(QStringLiteral("Read and parse"), ms,
+        const TNacteniBanky result = fcNactiBanku(lines, form.poleUZVariant);
+        const double ms = elapsedMs(timer);
+        best = k == 0 ? ms : std::min(best, ms);
+        questions = result.pocetOtazek;
+    }
+    row(QStringLiteral("Read and parse"), best,
         QStringLiteral("%1 questions, %2 KB").arg(questions).arg(QFileInfo(bank).size() / 1024));
 }
 
