@@ -17,7 +17,12 @@ class TListVeOkne : public TVystupListu {
 public:
     TListVeOkne(RichView *view, QHash<QString, QImage> &pictures) : m_view(view), m_pictures(pictures) {}
 
-    void pridejRadek(const QString &radek) override { lines << radek; }
+    void pridejRadek(const QString &radek) override
+    {
+        // A run can keep hundreds of thousands of lines; a line that was built by appending
+        // is kept without its spare room.
+        lines << (radek.capacity() > radek.size() ? QString(radek.constData(), radek.size()) : radek);
+    }
     void pridejOdstavec(const QString &text, int styl) override { m_view->AddNL(text, styl); }
     void pridejText(const QString &text, int styl) override { m_view->Add(text, styl); }
     bool pridejObrazek(const QString &cesta, int, int) override
