@@ -23,8 +23,6 @@ QString documentTitle()
     return QStringLiteral("Generátor otázek Examoid v2");
 }
 
-namespace {
-
 // The fonts of a run, each made and measured once; the painter switches only when the
 // font of an item differs from the one it holds.
 class Fonts {
@@ -62,6 +60,8 @@ private:
     QList<qreal> m_ascents;
     QList<qreal> m_heights;
 };
+
+namespace {
 
 // A PDF device like the one the pages are drawn on.
 void setUpWriter(QPdfWriter &writer)
@@ -106,73 +106,117 @@ QImage loadJpeg(const QString &path)
     return readJpeg(fcSouborObrazku(path));
 }
 
+bool loadPictures(const QStringList &paths, Pictures *pictures, QString *failed)
+{
+    QHash<QString, QImage> files; // by the file's canonical path
+    for (const QString &path : paths) {
+        if (pictures->contains(path))
+            continue;
+        const QString file = fcSouborObrazku(path);
+        auto it = files.find(file);
+        if (it == files.end())
+            it = files.insert(file, readJpeg(file));
+        if (it->isNull()) {
+            *failed = path;
+            return false;
+        }
+        pictures->insert(path, *it);
+    }
+    return true;
+}
+
+PdfDocument::PdfDocument(const QString &fontFamily, const Pictures &pictures, QIODevice *output, qsizetype piece)
+    : m_fontFamily(fontFamily), m_pictures(pictures), m_output(output), m_piece(piece)
+{
+}
+
+PdfDocument::~PdfDocument() = default;
+
+bool PdfDocument::begin()
+{
+    // The writer writes many small pieces; they are gathered in memory and, when the document
+    // has an output, handed on in large ones.
+    m_buffer = std::make_unique<QBuffer>(&m_bytes);
+    m_buffer->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
+    setUpWriter(*m_writer);
+    m_writer->setTitle(documentTitle());
+    m_writer->setCreator(QStringLiteral("Examoid2"));
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_writer.get()))
+        return false;
+    m_fonts = std::make_unique<Fonts>(m_fontFamily, m_writer.get());
+    return true;
+}
+
+void PdfDocument::handOn(qsizetype atLeast)
+{
+    if (!m_output || m_bytes.size() < atLeast)
+        return;
+    if (m_output->write(m_bytes) != m_bytes.size())
+        m_failed = true;
+    m_bytes.truncate(0);
+    m_buffer->seek(0);
+}
+
+void PdfDocument::drawPage(const Page &page)
+{
+    if (m_pages++ > 0)
+        m_writer->newPage();
+    handOn(m_piece);
+    QPainter &painter = *m_painter;
+    for (const DrawItem &item : page.items) {
+        if (item.kind == DrawItem::Kind::Picture) {
+            const auto picture = m_pictures.constFind(item.path);
+            if (picture == m_pictures.constEnd())
+                continue;
+            const QImage &image = *picture;
+            painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale, image.width() * kRenderScale,
+                                     image.height() * kRenderScale),
+                              image);
+            continue;
+        }
+        const int font = m_fonts->index(item.pointSize, item.bold);
+        if (font != m_currentFont) {
+            painter.setFont(m_fonts->font(font));
+            m_currentFont = font;
+        }
+        // The item's point is the top-left corner of the text; Qt draws on the baseline.
+        painter.drawText(QPointF(item.x * kRenderScale, item.y * kRenderScale + m_fonts->ascent(font)), item.text);
+    }
+}
+
+bool PdfDocument::finish(QByteArray *bytes)
+{
+    if (!m_painter->end())
+        return false;
+    handOn(0);
+    if (bytes && !m_output)
+        *bytes = std::move(m_bytes);
+    return !m_failed;
+}
+
 RenderResult renderPdf(const QList<Page> &pages, const QString &fontFamily, const Tick &tick)
 {
     RenderResult result;
-
-    // Every picture file once, before anything is drawn. The spellings of one file ("\" or
-    // "/", letter case, "." and "..") share its image, and the PDF writer stores an image it
-    // is given again only once.
-    QHash<QString, QImage> files;    // by the file's canonical path
-    QHash<QString, QImage> pictures; // by the path as the layout spells it
-    for (const Page &page : pages) {
-        for (const DrawItem &item : page.items) {
-            if (item.kind != DrawItem::Kind::Picture || pictures.contains(item.path))
-                continue;
-            const QString file = fcSouborObrazku(item.path);
-            auto it = files.find(file);
-            if (it == files.end())
-                it = files.insert(file, readJpeg(file));
-            if (it->isNull()) {
-                result.failedPicture = item.path;
-                return result;
-            }
-            pictures.insert(item.path, *it);
-        }
-    }
-
-    QBuffer buffer(&result.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    setUpWriter(writer);
-    writer.setTitle(documentTitle());
-    writer.setCreator(QStringLiteral("Examoid2"));
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        result.bytes.clear();
+    // Every picture file once, before anything is drawn.
+    QStringList paths;
+    for (const Page &page : pages)
+        for (const DrawItem &item : page.items)
+            if (item.kind == DrawItem::Kind::Picture)
+                paths << item.path;
+    Pictures pictures;
+    if (!loadPictures(paths, &pictures, &result.failedPicture))
         return result;
-    }
-    Fonts fonts(fontFamily, &writer);
-    int current = -1;
-    for (qsizetype p = 0; p < pages.size(); ++p) {
+    PdfDocument document(fontFamily, pictures);
+    if (!document.begin())
+        return result;
+    for (const Page &page : pages) {
         if (tick)
             tick();
-        if (p > 0)
-            writer.newPage();
-        for (const DrawItem &item : pages[p].items) {
-            if (item.kind == DrawItem::Kind::Picture) {
-                const QImage &image = pictures[item.path];
-                painter.drawImage(QRectF(item.x * kRenderScale, item.y * kRenderScale,
-                                         image.width() * kRenderScale, image.height() * kRenderScale),
-                                  image);
-                continue;
-            }
-            const int font = fonts.index(item.pointSize, item.bold);
-            if (font != current) {
-                painter.setFont(fonts.font(font));
-                current = font;
-            }
-            // The item's point is the top-left corner of the text; Qt draws on the baseline.
-            painter.drawText(QPointF(item.x * kRenderScale, item.y * kRenderScale + fonts.ascent(font)),
-                             item.text);
-        }
+        document.drawPage(page);
     }
-    if (!painter.end()) {
-        result.bytes.clear();
-        return result;
-    }
-    result.ok = true;
+    result.ok = document.finish(&result.bytes);
     return result;
 }
 

@@ -2,10 +2,16 @@
 
 #include "pdf/SheetLayout.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
+
+#include <memory>
 
 // Turns the laid-out pages into the bytes of a PDF file: A4 portrait pages without margins,
 // the text in the given font family (embedded by the PDF writer), the pictures as JPEG files.
@@ -33,6 +39,50 @@ struct RenderResult {
     bool ok = false;
     QByteArray bytes;      // the PDF file when ok
     QString failedPicture; // when not ok because of a picture: its path as the layout gives it
+};
+
+class Fonts;
+
+// The pictures of a document, by their paths as the layout spells them.
+using Pictures = QHash<QString, QImage>;
+
+// Loads every picture file the paths name, once per file however its paths spell it, so that
+// the PDF file holds it once; false, with the path that failed, when one cannot be loaded.
+bool loadPictures(const QStringList &paths, Pictures *pictures, QString *failed);
+
+// A PDF document drawn page by page, so that a long run never holds all its pages at once:
+// begin, draw the pages in order, finish.
+class PdfDocument {
+public:
+    // The document goes to `output` as it is drawn, in pieces of about `piece` bytes, or into
+    // memory (finish() gives its bytes).
+    PdfDocument(const QString &fontFamily, const Pictures &pictures, QIODevice *output = nullptr,
+                qsizetype piece = qsizetype(1) << 20);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument &) = delete;
+    PdfDocument &operator=(const PdfDocument &) = delete;
+
+    bool begin();
+    void drawPage(const Page &page);
+    // Ends the document; false when something failed. Its bytes, when drawn into memory.
+    bool finish(QByteArray *bytes = nullptr);
+
+private:
+    // Hands what has been written so far to the output once it has gathered `atLeast` bytes.
+    void handOn(qsizetype atLeast);
+
+    QString m_fontFamily;
+    const Pictures &m_pictures;
+    QIODevice *m_output;
+    qsizetype m_piece;
+    QByteArray m_bytes;
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<Fonts> m_fonts;
+    int m_currentFont = -1;
+    int m_pages = 0;
+    bool m_failed = false; // a piece did not reach the output
 };
 
 // Renders the pages. Every picture file is loaded once per call, however its paths spell it,

@@ -100,18 +100,36 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
         return;
     }
 
-    const QList<pdf::Page> stranky =
-        pdf::layoutSheets(radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked(), tick);
-    const pdf::RenderResult dokument = pdf::renderPdf(stranky, appFont, tick);
-    if (!dokument.ok) {
+    // Every picture is loaded before anything is drawn; then each page goes to the file as
+    // soon as it is laid out. The file replaces an earlier one of its name only once all of it
+    // has been written.
+    QString chybiObrazek;
+    QHash<QString, QImage> obrazky;
+    if (!pdf::loadPictures(pdf::picturePaths(radky), &obrazky, &chybiObrazek)) {
         Panel66->hide();
         m_platform.showMessage(QStringLiteral("Obrázek nebyl nalezen."));
         procDefaultTiskovyFormular();
         return;
     }
+    textfile::AtomicWrite soubor(pdfPDFJmenoSouboru);
+    bool zapsano = soubor.open();
+    if (zapsano) {
+        pdf::PdfDocument dokument(appFont, obrazky, soubor.device());
+        zapsano = dokument.begin();
+        if (zapsano) {
+            pdf::layoutSheets(
+                radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked(),
+                [&](pdf::Page &&stranka) {
+                    tick();
+                    dokument.drawPage(stranka);
+                },
+                tick);
+            zapsano = dokument.finish();
+        }
+    }
     Memo18->Clear();
     Panel66->hide();
-    if (!textfile::writeBytes(pdfPDFJmenoSouboru, dokument.bytes)) {
+    if (!zapsano || !soubor.commit()) {
         m_platform.showMessage(QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk."));
         procDefaultTiskovyFormular();
         return;

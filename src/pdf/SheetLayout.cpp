@@ -34,8 +34,8 @@ struct PageEnd {
 
 class Layout {
 public:
-    Layout(const TextGrid &grid, PdfSheet sheet, bool doubleSided)
-        : m_grid(grid), m_sheet(sheet), m_doubleSided(doubleSided)
+    Layout(const TextGrid &grid, PdfSheet sheet, bool doubleSided, const PageSink &sink = {})
+        : m_grid(grid), m_sheet(sheet), m_doubleSided(doubleSided), m_sink(sink)
     {
     }
 
@@ -117,6 +117,7 @@ public:
         }
         if (m_doubleSided && mCntStranka % 2 == 1)
             addPage(mCntStranka + 1, mCntTest);
+        handOver();
         return std::move(m_pages);
     }
 
@@ -124,6 +125,7 @@ private:
     // A new page with its header; the canvas style starts regular.
     void addPage(int page, int variant)
     {
+        handOver();
         m_pages.append(Page());
         m_bold = false;
         addText(m_grid.pdfOdsazeniZleva, 2 * m_grid.pdfFontY, pageHeader(page, variant), 8);
@@ -141,9 +143,19 @@ private:
         m_pages.last().items.append(item);
     }
 
+    // With a sink, the page laid out so far is complete: it goes to the sink.
+    void handOver()
+    {
+        if (m_sink && !m_pages.isEmpty()) {
+            m_sink(std::move(m_pages.last()));
+            m_pages.clear();
+        }
+    }
+
     const TextGrid m_grid;
     const PdfSheet m_sheet;
     const bool m_doubleSided;
+    const PageSink m_sink;
     QList<Page> m_pages;
     bool m_bold = false; // the style of the canvas: that of the last text line drawn
 };
@@ -154,6 +166,22 @@ QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, 
                          PdfSheet sheet, bool doubleSided, const Tick &tick)
 {
     return Layout(grid, sheet, doubleSided).run(lines, pageEnds, tick);
+}
+
+void layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
+                  bool doubleSided, const PageSink &sink, const Tick &tick)
+{
+    Layout(grid, sheet, doubleSided, sink).run(lines, pageEnds, tick);
+}
+
+QStringList picturePaths(const QStringList &lines)
+{
+    QStringList paths;
+    PictureLine picture;
+    for (const QString &line : lines)
+        if (parsePictureLine(line, &picture))
+            paths << picture.path;
+    return paths;
 }
 
 } // namespace pdf

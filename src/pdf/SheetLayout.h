@@ -46,4 +46,13 @@ QString generatorHashLine();
 QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid,
                          PdfSheet sheet, bool doubleSided, const Tick &tick = {});
 
+// The same, handing each page to the sink as soon as it is complete, so that a long run never
+// holds all its pages at once.
+using PageSink = std::function<void(Page &&)>;
+void layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
+                  bool doubleSided, const PageSink &sink, const Tick &tick = {});
+
+// The paths of the pictures that the layout of these lines draws, in order.
+QStringList picturePaths(const QStringList &lines);
+
 } // namespace pdf

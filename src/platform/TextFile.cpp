@@ -209,20 +209,45 @@ QByteArray encodeLines(const QStringList &lines)
     return bytes;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+AtomicWrite::AtomicWrite(const QString &path) : m_file(std::make_unique<QSaveFile>(path))
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    m_file->setDirectWriteFallback(false);
+}
+
+AtomicWrite::~AtomicWrite()
+{
+    // Never committed: the old file stays.
+    if (m_file->isOpen())
+        m_file->cancelWriting();
+}
+
+bool AtomicWrite::open()
+{
+    return m_file->open(QIODevice::WriteOnly);
+}
+
+QIODevice *AtomicWrite::device()
+{
+    return m_file.get();
+}
+
+bool AtomicWrite::commit()
+{
     // The explicit flush matters: a write that the disk cuts short shows up only there, and a
     // commit without it would put the shortened file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
+    if (!m_file->isOpen() || m_file->error() != QFileDevice::NoError || !m_file->flush()
+        || m_file->size() != m_file->pos()) {
+        m_file->cancelWriting();
+        m_file->commit();
         return false;
     }
-    return file.commit();
+    return m_file->commit();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    AtomicWrite file(path);
+    return file.open() && file.device()->write(bytes) == bytes.size() && file.commit();
 }
 
 bool writeLines(const QString &path, const QStringList &lines)

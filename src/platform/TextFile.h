@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The program's text files (question banks, test headers): 8-bit Windows-1250 text
 // without a byte-order mark, every written line ended by CR LF.
@@ -33,6 +36,26 @@ QString unwritableCharacters(const QString &text);
 
 // The lines in Windows-1250, CR LF after every line, the last one included.
 QByteArray encodeLines(const QStringList &lines);
+
+// A file written atomically as it is produced: open(), write through device(), commit(). The
+// file is replaced only when all of it has reached the disk, so a failed or cancelled write
+// keeps the old file.
+class AtomicWrite {
+public:
+    explicit AtomicWrite(const QString &path);
+    ~AtomicWrite();
+    AtomicWrite(const AtomicWrite &) = delete;
+    AtomicWrite &operator=(const AtomicWrite &) = delete;
+
+    bool open();
+    QIODevice *device();
+    // Puts the file in place; false (and the old file kept) when any of it failed to reach
+    // the disk.
+    bool commit();
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+};
 
 // Writes the bytes atomically: the file is replaced only when all of it has been written,
 // so a failed write keeps the old file. False when the file could not be written.

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -278,3 +279,58 @@ TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)
         }
     }
 }
+
+namespace {
+
+// The writers lay out and draw one page at a time into the file, which the whole document
+// must not notice: the pages handed on one by one, the bytes handed on in pieces, give the
+// very file that the pages drawn at once into memory give. (Only the creation time may
+// differ, by the second.)
+TEST_F(PdfRendererTest, APageByPageDocumentIsTheSameFileAsOneDrawnAtOnce)
+{
+    QStringList lines;
+    for (int v = 1; v <= 60; ++v)
+        addVariant(lines, v, QStringLiteral("obr\\velký.jpg"), v % 2 == 0);
+    for (int i = 0; i < 2000; ++i) {
+        lines << QStringLiteral("Řádek %1: a) %2").arg(i).arg(QString::number(i * 7919, 36).repeated(6));
+        if (i % 20 == 19)
+            lines << PreviewLines::separatorLine();
+        if (i % 500 == 499)
+            lines << QStringLiteral("*");
+    }
+    const TextGrid grid = textGrid(a4Canvas(96));
+    WorkLists lists;
+    ASSERT_EQ(breakPages(lines, grid.pdfFontY, true, lists, kA4Paper), BreakResult::Ok);
+
+    const QList<Page> pages = layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true);
+    const RenderResult atOnce = renderPdf(pages, QStringLiteral("Liberation Mono"));
+    ASSERT_TRUE(atOnce.ok);
+    // Handed on in pieces of about 16 KB, many of them.
+    constexpr qsizetype kPiece = 16 << 10;
+    ASSERT_GT(atOnce.bytes.size(), 5 * kPiece);
+
+    Pictures pictures;
+    QString failed;
+    ASSERT_TRUE(loadPictures(picturePaths(lines), &pictures, &failed)) << failed.toStdString();
+    QByteArray handedOn;
+    QBuffer output(&handedOn);
+    output.open(QIODevice::WriteOnly);
+    PdfDocument document(QStringLiteral("Liberation Mono"), pictures, &output, kPiece);
+    ASSERT_TRUE(document.begin());
+    int pageCount = 0;
+    layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true, [&](Page &&page) {
+        ++pageCount;
+        document.drawPage(page);
+    });
+    ASSERT_TRUE(document.finish());
+    EXPECT_EQ(pageCount, pages.size());
+
+    const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    const auto withoutTime = [&](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes).replace(creation, QStringLiteral("/CreationDate ()"));
+    };
+    EXPECT_EQ(handedOn.size(), atOnce.bytes.size());
+    EXPECT_TRUE(withoutTime(handedOn) == withoutTime(atOnce.bytes));
+}
+
+} // namespace
