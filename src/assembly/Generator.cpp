@@ -27,15 +27,20 @@ public:
     void pridejText(const QString &text, int styl) override { m_view->Add(text, styl); }
     bool pridejObrazek(const QString &cesta, int, int) override
     {
-        const QString path = fcSouborObrazku(cesta);
-        if (path.isEmpty())
-            return false;
-        auto it = m_pictures.find(path);
-        if (it == m_pictures.end())
-            it = m_pictures.insert(path, QImageReader(path).read());
-        if (it->isNull())
-            return false;
-        m_view->AddPicture(*it);
+        // A path met before in this run names the same picture: no second look at the disk.
+        auto known = m_byPath.constFind(cesta);
+        if (known == m_byPath.constEnd()) {
+            const QString path = fcSouborObrazku(cesta);
+            if (path.isEmpty())
+                return false;
+            auto it = m_pictures.find(path);
+            if (it == m_pictures.end())
+                it = m_pictures.insert(path, QImageReader(path).read());
+            if (it->isNull())
+                return false;
+            known = m_byPath.insert(cesta, *it);
+        }
+        m_view->AddPicture(*known);
         return true;
     }
 
@@ -43,7 +48,8 @@ public:
 
 private:
     RichView *m_view;
-    QHash<QString, QImage> &m_pictures;
+    QHash<QString, QImage> &m_pictures; // by the file, shared by both sheets
+    QHash<QString, QImage> m_byPath;    // by the path as the question stores it
 };
 
 } // namespace
@@ -112,7 +118,20 @@ void TForm1::Button3Click()
     QHash<QString, QImage> pictures;
     TListVeOkne otazky(RichViewEdit1, pictures);
     TListVeOkne odpovedi(RichViewEdit2, pictures);
-    TListy listy{otazky, odpovedi, fcVelikostObrazku, false, QString()};
+    // Each picture path's size is read from its file once per run.
+    QHash<QString, QSize> velikosti;
+    const auto velikost = [&velikosti](const QString &cesta, QSize *v) {
+        auto it = velikosti.constFind(cesta);
+        if (it == velikosti.constEnd()) {
+            QSize zjistena;
+            if (!fcVelikostObrazku(cesta, &zjistena))
+                return false;
+            it = velikosti.insert(cesta, zjistena);
+        }
+        *v = *it;
+        return true;
+    };
+    TListy listy{otazky, odpovedi, velikost, false, QString()};
     const TVysledekSestavy vysledek = procSestava(
         Otazka, NrMax, nastaveni, random(), [this] { return m_platform.currentTime(); }, listy,
         [this](int n, int zbyva) {

@@ -131,15 +131,10 @@ void RichView::beginBatch()
         m_cursor = QTextCursor(document());
     m_cursor.beginEditBlock();
     m_inBatch = true;
-}
-
-void RichView::toEnd()
-{
-    // Inside the batch's edit block a cursor set to a position lays nothing out, where a move
-    // to the end would lay out the block it leaves; additions mostly find it there already.
-    const int end = currentDocument()->characterCount() - 1;
-    if (m_cursor.position() != end)
-        m_cursor.setPosition(end);
+    // The batch adds at the end, and its additions keep the cursor there. Inside the edit
+    // block, a cursor set to a position lays nothing out, where a move to the end would lay out
+    // the block it leaves.
+    m_cursor.setPosition(currentDocument()->characterCount() - 1);
 }
 
 void RichView::Clear()
@@ -156,7 +151,6 @@ void RichView::Clear()
 void RichView::AddNL(const QString &text, int style)
 {
     beginBatch();
-    toEnd();
     const QTextCharFormat &format = m_style.format(style);
     if (m_empty) {
         m_cursor.setBlockFormat(QTextBlockFormat());
@@ -172,7 +166,6 @@ void RichView::AddNL(const QString &text, int style)
 void RichView::Add(const QString &text, int style)
 {
     beginBatch();
-    toEnd();
     if (m_empty) {
         m_cursor.setBlockCharFormat(m_style.format(style));
         m_empty = false;
@@ -183,7 +176,6 @@ void RichView::Add(const QString &text, int style)
 void RichView::AddPicture(const QImage &image)
 {
     beginBatch();
-    toEnd();
     m_empty = false;
     const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
     currentDocument()->addResource(QTextDocument::ImageResource, QUrl(name), image);

@@ -89,8 +89,6 @@ public:
 private:
     void startBuild();
     void beginBatch();
-    // Puts the building cursor at the end of the document.
-    void toEnd();
     void applyStyleFonts(QTextDocument *doc);
     // The document being built since Clear(), or the one shown.
     QTextDocument *currentDocument() const { return m_build ? m_build : document(); }
