@@ -84,7 +84,7 @@ double peakMemoryMb()
 
 // How often each row runs; it reports the fastest run, since a busy or throttled machine
 // only ever adds time. The largest run goes once.
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 10;
 
 // Runs the operation `repeats` times and gives the fastest time in ms; the peak memory then
 // covers all runs.

@@ -75,6 +75,10 @@ void setUpWriter(QPdfWriter &writer)
 
 int textHeight(const QString &fontFamily)
 {
+    // Measured once per font family: the faces do not change while the program runs.
+    static QHash<QString, int> measured;
+    if (const auto it = measured.constFind(fontFamily); it != measured.constEnd())
+        return *it;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -82,7 +86,7 @@ int textHeight(const QString &fontFamily)
     setUpWriter(writer);
     Fonts fonts(fontFamily, &writer);
     const qreal tallest = std::max(fonts.height(fonts.index(10, false)), fonts.height(fonts.index(10, true)));
-    return int(std::ceil(tallest / kRenderScale));
+    return *measured.insert(fontFamily, int(std::ceil(tallest / kRenderScale)));
 }
 
 namespace {
