@@ -6,7 +6,6 @@
 
 #include "platform/FileNames.h"
 
-
 #include <climits>
 
 namespace {

@@ -2,16 +2,18 @@
 
 #include "pdf/SheetLayout.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 
 #include <memory>
+
+class QBuffer;
+class QIODevice;
+class QPainter;
+class QPdfWriter;
 
 // Turns the laid-out pages into the bytes of a PDF file: A4 portrait pages without margins,
 // the text in the given font family (embedded by the PDF writer), the pictures as JPEG files.

@@ -104,7 +104,7 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
     // soon as it is laid out. The file replaces an earlier one of its name only once all of it
     // has been written.
     QString chybiObrazek;
-    QHash<QString, QImage> obrazky;
+    pdf::Pictures obrazky;
     if (!pdf::loadPictures(pdf::picturePaths(radky), &obrazky, &chybiObrazek)) {
         Panel66->hide();
         m_platform.showMessage(QStringLiteral("Obrázek nebyl nalezen."));

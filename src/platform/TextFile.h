@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+class QIODevice;
+class QSaveFile;
 
 // The program's text files (question banks, test headers): 8-bit Windows-1250 text
 // without a byte-order mark, every written line ended by CR LF.

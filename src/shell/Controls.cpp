@@ -2,7 +2,6 @@
 
 #include <QMimeData>
 #include <QPainter>
-#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextCursor>

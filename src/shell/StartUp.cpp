@@ -6,7 +6,6 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
-
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -9,7 +9,6 @@
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -100,8 +99,7 @@ struct TwoPictureVariant {
     TwoPictureVariant()
     {
         QTemporaryDir dir; // no "Hlavicka.txt" in the current directory
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        const testfiles::CurrentFolder inDir(dir.path());
         auto store = std::make_unique<TZasobnikOtazek>();
         (*store)[1] = openQuestion(QStringLiteral("Popište děj na prvním obrázku."), QStringLiteral("Klíč 1"));
         (*store)[1].obrOtazka = QStringLiteral("obr/první.jpg");
@@ -116,7 +114,6 @@ struct TwoPictureVariant {
         settings.cntOT = 2;
         ScriptedRandom draw{0, 0, 0, 1}; // category 0 (open), question 1; then question 2
         const TVysledekSestavy run = procSestava(*store, 2, settings, draw, [] { return QDateTime(); }, sheets.listy);
-        QDir::setCurrent(before);
         EXPECT_EQ(run.stav, TVysledekSestavy::Hotovo);
     }
 };
@@ -434,8 +431,8 @@ QStringList madeUpText(DefaultRandom &random)
 TEST(PdfPageBottom, GeneratedSheetsLeaveThePaperOnlyWhereTheCountDoes)
 {
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const testfiles::CurrentFolder inDir(dir.path());
+    ASSERT_TRUE(inDir.entered());
     Tally tally;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         RandomRun run(seed);
@@ -448,7 +445,6 @@ TEST(PdfPageBottom, GeneratedSheetsLeaveThePaperOnlyWhereTheCountDoes)
             comparePageEnds(sheets.odpovedi.lines, PdfSheet::Answers, true, tally);
         }
     }
-    QDir::setCurrent(before);
     // Generated sheets reach below the paper's edge rarely: the seeds above give 5 variants in
     // over 8000.
     EXPECT_GE(tally.mended, 5) << tally.variants << " variants";

@@ -44,6 +44,16 @@ QString longText()
     return QStringLiteral("délka ").repeated(6667).left(40000);
 }
 
+CurrentFolder::CurrentFolder(const QString &folder)
+    : m_previous(QDir::currentPath()), m_entered(QDir::setCurrent(folder))
+{
+}
+
+CurrentFolder::~CurrentFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
 QString writeJpeg(const QString &path, int width, int height)
 {
     const QFileInfo info(path);

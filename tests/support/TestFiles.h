@@ -34,6 +34,23 @@ QString longText();
 // Writes a JPEG picture of the given size; returns the absolute path.
 QString writeJpeg(const QString &path, int width, int height);
 
+// Makes a folder the current directory while the object lives, and the previous one current
+// again when it goes, also when a failed assertion leaves the test early.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString &folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+    // The folder was made current.
+    bool entered() const { return m_entered; }
+
+private:
+    QString m_previous;
+    bool m_entered = false;
+};
+
 // Limits the size of the files this process may write while the object lives: a write past
 // the limit fails even for root, which no file permission can arrange. Note that the limit
 // also applies to whatever the process writes to files meanwhile, its own log included.
