@@ -139,9 +139,8 @@ void TForm1::Button3Click()
             StaticText21->setText(QString::number(zbyva));
             m_pumpa();
         });
-    const auto tick = [this] { m_pumpa(); };
-    Memo13->setLines(otazky.lines, tick);
-    Memo14->setLines(odpovedi.lines, tick);
+    Memo13->setLines(otazky.lines);
+    Memo14->setLines(odpovedi.lines);
     testID = vysledek.testID;
     proceduraObrazku = listy.proceduraObrazku;
 

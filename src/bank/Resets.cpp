@@ -44,7 +44,7 @@ void TForm1::procNullVCLEditacniFormular()
 {
     procNullJmenaObrazku();
     for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
-        memo->clear();
+        memo->Clear();
     Edit4->clear();
     // The emptied form is a closed question.
     CheckBox5->setChecked(true);

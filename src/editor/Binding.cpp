@@ -41,12 +41,12 @@ void TForm1::procZaznamenejDataZVCL()
     const auto marks = markBoxes();
     const auto slotBox = slotBoxes();
     if (CheckBox5->isChecked()) {
-        Memo2->clear();
+        Memo2->Clear();
         CheckBox9->setChecked(false);
     }
     if (CheckBox6->isChecked()) {
         for (int i = 0; i < kPocetOdpovedi; ++i) {
-            memos[i]->clear();
+            memos[i]->Clear();
             slotBox[i + 2]->setChecked(false);
             marks[i]->setChecked(false);
         }

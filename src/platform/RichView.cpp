@@ -146,37 +146,67 @@ void RichView::Clear()
     startBuild();
     m_empty = true;
     m_imageCounter = 0;
+    m_linesInParagraph = 0;
+}
+
+void RichView::openLine(const QTextCharFormat &format, bool empty)
+{
+    // A line shares the paragraph of the line before while the paragraph has room for it, and
+    // only where it looks there as it would in a paragraph of its own: a line is as high as
+    // its tallest run, but an empty line is as high as the font of its paragraph, and a line
+    // with a picture takes its height to whole pixels only at the end of a paragraph.
+    const bool shares = !m_empty && m_linesInParagraph < m_linesPerParagraph && !m_linePicture &&
+                        (!empty || format.font() == m_paragraphFont);
+    if (m_empty) {
+        m_cursor.setBlockFormat(QTextBlockFormat());
+        m_cursor.setBlockCharFormat(format);
+        m_empty = false;
+    } else if (shares) {
+        // The separator ends the line before, in a format of that line, so it does not make
+        // that line any higher.
+        m_cursor.insertText(QString(QChar::LineSeparator), m_lineFormat);
+    } else {
+        // The new paragraph takes its character format with it.
+        m_cursor.insertBlock(QTextBlockFormat(), format);
+    }
+    if (shares) {
+        ++m_linesInParagraph;
+    } else {
+        m_linesInParagraph = 1;
+        m_paragraphFont = format.font();
+    }
+    m_linePicture = false;
+    m_lineFormat = format;
 }
 
 void RichView::AddNL(const QString &text, int style)
 {
     beginBatch();
     const QTextCharFormat &format = m_style.format(style);
-    if (m_empty) {
-        m_cursor.setBlockFormat(QTextBlockFormat());
-        m_cursor.setBlockCharFormat(format);
-        m_empty = false;
-    } else {
-        // The new paragraph takes its character format with it.
-        m_cursor.insertBlock(QTextBlockFormat(), format);
-    }
+    openLine(format, text.isEmpty());
     m_cursor.insertText(text, format);
 }
 
 void RichView::Add(const QString &text, int style)
 {
     beginBatch();
-    if (m_empty) {
-        m_cursor.setBlockCharFormat(m_style.format(style));
-        m_empty = false;
-    }
-    m_cursor.insertText(text, m_style.format(style));
+    const QTextCharFormat &format = m_style.format(style);
+    if (m_empty)
+        openLine(format, text.isEmpty());
+    m_cursor.insertText(text, format);
+    if (!text.isEmpty())
+        m_lineFormat = format;
 }
 
 void RichView::AddPicture(const QImage &image)
 {
     beginBatch();
-    m_empty = false;
+    if (m_empty) {
+        m_empty = false;
+        m_linesInParagraph = 1;
+        m_paragraphFont = QFont();
+    }
+    m_linePicture = true;
     const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
     currentDocument()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat f;
@@ -264,32 +294,46 @@ bool RichView::HasText() const
     return !currentDocument()->isEmpty();
 }
 
+QList<QList<RichRun>> RichView::runsOfLines() const
+{
+    QList<QList<RichRun>> lines;
+    for (QTextBlock b = currentDocument()->begin(); b.isValid(); b = b.next()) {
+        lines.append(QList<RichRun>());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat f = fragment.charFormat();
+            if (f.isImageFormat()) {
+                const QTextImageFormat image = f.toImageFormat();
+                for (int i = 0; i < fragment.length(); ++i)
+                    lines.last().append({QString(), -1, true, QSize(int(image.width()), int(image.height()))});
+                continue;
+            }
+            // A line separator inside a run ends a line.
+            const QStringList parts = fragment.text().split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (i > 0)
+                    lines.append(QList<RichRun>());
+                if (!parts[i].isEmpty())
+                    lines.last().append({parts[i], RVStyle::styleOf(f), false, QSize()});
+            }
+        }
+    }
+    return lines;
+}
+
 int RichView::ParagraphCount() const
 {
-    return currentDocument()->blockCount();
+    return LineCount();
 }
 
 QList<RichRun> RichView::ParagraphRuns(int paragraph) const
 {
-    QList<RichRun> runs;
-    const QTextBlock block = currentDocument()->findBlockByNumber(paragraph);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (!fragment.isValid())
-            continue;
-        const QTextCharFormat f = fragment.charFormat();
-        if (f.isImageFormat()) {
-            const QTextImageFormat image = f.toImageFormat();
-            for (int i = 0; i < fragment.length(); ++i)
-                runs.append({QString(), -1, true, QSize(int(image.width()), int(image.height()))});
-        } else {
-            runs.append({fragment.text(), RVStyle::styleOf(f), false, QSize()});
-        }
-    }
-    return runs;
+    return runsOfLines().value(paragraph);
 }
 
 QString RichView::ParagraphText(int paragraph) const
 {
-    return textWithoutPictures(currentDocument()->findBlockByNumber(paragraph));
+    return Lines().value(paragraph);
 }

@@ -47,21 +47,27 @@ struct RichRun {
 };
 
 // A rich-text view over QTextEdit with the operations the program uses: clear, add a run as a
-// new paragraph or to the current paragraph, add a picture to the current paragraph, lay out,
-// load and save plain text. After Clear() the additions go into a document of their own that
-// is not laid out while it grows; Format() puts it into the view, which lays it out once.
+// new line or to the current line, add a picture to the current line, lay out, load and save
+// plain text. After Clear() the additions go into a document of their own that is not laid
+// out while it grows; Format() puts it into the view, which lays it out once.
+// A line is a paragraph of the document, or, in a view that takes several lines per paragraph,
+// a part of one that a line separator ends: the document then costs far less time and memory
+// for every line, and looks and reads the same.
 class RichView : public QTextEdit {
     Q_OBJECT
 public:
     explicit RichView(const RVStyle &style, QWidget *parent = nullptr);
 
+    // How many lines added with AddNL() share one paragraph of the document (1 by default).
+    void setLinesPerParagraph(int lines) { m_linesPerParagraph = qMax(1, lines); }
+
     // Empties the document.
     void Clear();
-    // Starts a new paragraph with one run; in an empty document it opens the first paragraph.
+    // Starts a new line with one run; in an empty document it opens the first line.
     void AddNL(const QString &text, int style);
-    // Appends a run to the current (last) paragraph; in an empty document it opens the first one.
+    // Appends a run to the current (last) line; in an empty document it opens the first one.
     void Add(const QString &text, int style);
-    // Appends a picture to the current paragraph, aligned on the baseline.
+    // Appends a picture to the current line, aligned on the baseline.
     void AddPicture(const QImage &image);
     // Lays the document out after a batch of additions (and re-applies the style sheet's font).
     // The undo history starts afresh here: what the program put in is not the user's to undo.
@@ -71,32 +77,44 @@ public:
     // Loads a plain-text file (the program's text-file rules) with every line a paragraph of
     // text style 0; false when the file cannot be read (the document is then left empty).
     bool LoadText(const QString &path);
-    // Saves the document as plain text, one line per paragraph, Windows-1250, CR LF after every
-    // line, written atomically; false when the file cannot be written.
+    // Saves the document as plain text, one line per line of the view, Windows-1250, CR LF
+    // after every line, written atomically; false when the file cannot be written.
     bool SaveText(const QString &path);
-    // The document's lines as plain text: every character but the pictures.
+    // The document's lines as plain text: every character but the pictures. A line separator
+    // ends a line as a paragraph does.
     QStringList Lines() const;
     int LineCount() const;
     // Whether the document holds any character.
     bool HasText() const;
 
-    // The paragraphs with their runs, for whoever needs to look at the content.
+    // The lines with their runs, for whoever needs to look at the content; a paragraph here is
+    // a line as Lines() has it.
     int ParagraphCount() const;
     QList<RichRun> ParagraphRuns(int paragraph) const;
-    // The paragraph's text without its pictures.
+    // The line's text without its pictures.
     QString ParagraphText(int paragraph) const;
 
 private:
     void startBuild();
     void beginBatch();
     void applyStyleFonts(QTextDocument *doc);
+    // Starts a line: in an empty document the first one, else after a line separator or in a
+    // new paragraph.
+    void openLine(const QTextCharFormat &format, bool empty);
     // The document being built since Clear(), or the one shown.
     QTextDocument *currentDocument() const { return m_build ? m_build : document(); }
+    // Every line's runs, in order.
+    QList<QList<RichRun>> runsOfLines() const;
 
     const RVStyle &m_style;
     QTextDocument *m_build = nullptr;
     QTextCursor m_cursor;
     bool m_empty = true;
     bool m_inBatch = false;
+    int m_linesPerParagraph = 1;
+    int m_linesInParagraph = 0; // lines of the paragraph being added to
+    QFont m_paragraphFont;      // the font of that paragraph's character format
+    bool m_linePicture = false; // the line being added to holds a picture
+    QTextCharFormat m_lineFormat; // a format of a run of that line
     int m_imageCounter = 0;
 };

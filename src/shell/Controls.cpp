@@ -1,7 +1,12 @@
 #include "shell/Controls.h"
 
+#include <QFontMetricsF>
 #include <QMimeData>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextCursor>
@@ -64,134 +69,194 @@ QString fcBezZalomeni(const QString &text)
     return result;
 }
 
-TLazyTextEdit::TLazyTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
+namespace {
 
-void TLazyTextEdit::setLagging()
-{
-    m_lagging = true;
-    // A widget on screen catches up as soon as the window gets to it, before it repaints.
-    if (isVisible() && !m_catchUpPosted) {
-        m_catchUpPosted = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_catchUpPosted = false;
-                catchUp();
-            },
-            Qt::QueuedConnection);
+// The plain-text layout of a memo's document. While nobody can see the memo, a change lays
+// nothing out: the paragraphs it touched drop their layout and are laid out again when the
+// memo paints or measures them, as it does with every paragraph it has not laid out yet. The
+// editor walks a whole bank through its memos, mostly while nobody can see them.
+class TRozvrzeniMema : public QPlainTextDocumentLayout {
+public:
+    enum Druh {
+        // An editor memo: few short paragraphs, wrapped. Its paragraphs keep their shaped glyphs,
+        // so that the cursor placed at the start of a new text costs no second shaping.
+        Editor,
+        // A line memo: many paragraphs, each of several lines separated by line separators,
+        // never wrapped. A paragraph has as many lines as it has separators, plus one, laid out
+        // or not, so that the scroll bars span every line and reach each one: the widget
+        // counts a paragraph it has not laid out as one line. Each paragraph keeps its count
+        // as its user state.
+        Radky,
+    };
+
+    TRozvrzeniMema(QTextDocument *document, QWidget *view, Druh druh)
+        : QPlainTextDocumentLayout(document), m_view(view), m_druh(druh)
+    {
     }
-}
 
-void TLazyTextEdit::catchUp() const
-{
-    if (!m_lagging)
-        return;
-    auto *self = const_cast<TLazyTextEdit *>(this);
-    self->m_lagging = false;
-    self->fill();
-}
-
-QString TLazyTextEdit::toPlainText() const
-{
-    catchUp();
-    return QPlainTextEdit::toPlainText();
-}
-
-QTextDocument *TLazyTextEdit::document() const
-{
-    catchUp();
-    return QPlainTextEdit::document();
-}
-
-QTextCursor TLazyTextEdit::textCursor() const
-{
-    catchUp();
-    return QPlainTextEdit::textCursor();
-}
-
-void TLazyTextEdit::setTextCursor(const QTextCursor &cursor)
-{
-    catchUp();
-    QPlainTextEdit::setTextCursor(cursor);
-}
-
-void TLazyTextEdit::moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode)
-{
-    catchUp();
-    QPlainTextEdit::moveCursor(operation, mode);
-}
-
-bool TLazyTextEdit::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-        catchUp();
-        break;
-    default:
-        break;
+    // The widget counts every paragraph as one line again when its width changes; this gives
+    // each paragraph of a line memo its lines back.
+    void procObnovPoctyRadku()
+    {
+        if (m_druh != Radky)
+            return;
+        bool changed = false;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.lineCount() != block.userState()) {
+                block.setLineCount(block.userState());
+                changed = true;
+            }
+        }
+        if (changed)
+            emit documentSizeChanged(documentSize());
     }
-    return QPlainTextEdit::event(event);
-}
 
-bool TLazyTextEdit::viewportEvent(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Paint:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::DragEnter:
-    case QEvent::Drop:
-        catchUp();
-        break;
-    default:
-        break;
+    // Where a paragraph lies. While nobody can see the memo, a paragraph not laid out is not
+    // laid out for this: its place is reckoned from its lines, and the memo lays it out when it
+    // paints it. Placing the cursor at the start of a new text asks for it.
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        if (m_view->isVisible() || !block.isValid() || block.layout()->lineCount() > 0)
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        const QFontMetricsF metrics(document()->defaultFont());
+        return QRectF(0, 0, m_view->width(), block.lineCount() * metrics.lineSpacing());
     }
-    return QPlainTextEdit::viewportEvent(event);
-}
 
-void TLazyTextEdit::showEvent(QShowEvent *event)
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        const bool visible = m_view->isVisible();
+        if (visible)
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        if (visible && m_druh == Editor)
+            return;
+        const QTextDocument *doc = document();
+        const QTextBlock last = doc->findBlock(from + charsAdded);
+        for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+            if (!visible)
+                block.clearLayout();
+            if (m_druh == Editor) {
+                block.layout()->setCacheEnabled(true);
+                block.setLineCount(1);
+            } else {
+                block.setUserState(int(block.text().count(QChar::LineSeparator)) + 1);
+                block.setLineCount(block.userState());
+            }
+            if (block == last)
+                break;
+        }
+        // The scroll bars follow the number of lines.
+        emit documentSizeChanged(documentSize());
+    }
+
+private:
+    QWidget *m_view;
+    Druh m_druh;
+};
+
+// Gives a memo a document with the layout above.
+void procDokumentMema(QPlainTextEdit *memo, TRozvrzeniMema::Druh druh)
 {
-    catchUp();
-    QPlainTextEdit::showEvent(event);
+    auto *doc = new QTextDocument(memo);
+    doc->setDocumentLayout(new TRozvrzeniMema(doc, memo, druh));
+    doc->setDefaultFont(memo->font());
+    memo->setDocument(doc);
 }
 
-TMemo::TMemo(QWidget *parent) : TLazyTextEdit(parent) {}
+// A line memo's document holds this many lines in one paragraph. A document costs time and
+// memory for every paragraph it holds, and a run's previews take hundreds of thousands of
+// lines; a line separator inside a paragraph is a line break like any other to the widget and
+// to every reader of its text.
+constexpr qsizetype kRadkuVOdstavci = 64;
+
+// The document text of `lines` that follow `before` lines already in the document.
+QString fcTextRadku(const QStringList &lines, qsizetype before)
+{
+    qsizetype size = lines.size();
+    for (const QString &line : lines)
+        size += line.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype number = before + i;
+        if (number > 0)
+            text += number % kRadkuVOdstavci == 0 ? QChar(u'\n') : QChar(QChar::LineSeparator);
+        text += lines[i];
+    }
+    return text;
+}
+
+// Replaces the whole text of a plain-text widget and leaves it as setPlainText() leaves it:
+// the new text, no undo history, unmodified, the cursor at the start, the view at the top.
+// Unlike setPlainText(), it lays out and measures nothing that nobody looks at: the document
+// lays out what the view paints when it paints it.
+void procNahradText(QPlainTextEdit *edit, const QString &text)
+{
+    QTextDocument *doc = edit->document();
+    // A replacement is no step of the user's to undo; switching undo off forgets the history.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    const QTextCursor view = edit->textCursor();
+    const int oldEnd = doc->characterCount() - 1;
+    QTextCursor cursor(doc);
+    // Inside one edit block, positions are set without laying anything out, and the document
+    // tells its layout and the view of the change once.
+    cursor.beginEditBlock();
+    if (oldEnd > 0 && view.position() == 0 && view.anchor() == 0) {
+        // The view's cursor is at the start and stays there: the new text goes in after the old
+        // one, past the cursor, and the old text goes from before it. Moving the cursor would
+        // lay the text out to show where it is.
+        cursor.setPosition(oldEnd);
+        cursor.insertText(text);
+        cursor.setPosition(0);
+        cursor.setPosition(oldEnd, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else {
+        cursor.setPosition(0);
+        cursor.setPosition(oldEnd, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+    const QTextCursor moved = edit->textCursor();
+    if (moved.position() != 0 || moved.anchor() != 0)
+        edit->setTextCursor(QTextCursor(doc));
+    for (QScrollBar *bar : {edit->verticalScrollBar(), edit->horizontalScrollBar()})
+        if (bar->value() != bar->minimum())
+            bar->setValue(bar->minimum());
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    procDokumentMema(this, TRozvrzeniMema::Editor);
+}
 
 void TMemo::setText(const QString &text)
 {
     if (hasFocus()) {
-        // The user is in the memo: the widget follows at once.
+        // The user is in the memo: the widget does it all its own way.
         setPlainText(text);
         return;
     }
-    m_text = text;
-    setLagging();
-}
-
-void TMemo::fill()
-{
-    setPlainText(m_text);
-    m_text.clear();
+    // Nothing to do when the memo already shows the text as setPlainText() would leave it.
+    QTextDocument *doc = document();
+    const QTextCursor view = textCursor();
+    if (doc->characterCount() - 1 == text.size() && !doc->isUndoAvailable() && !doc->isRedoAvailable() &&
+        !doc->isModified() && view.position() == 0 && view.anchor() == 0 && verticalScrollBar()->value() == 0 &&
+        horizontalScrollBar()->value() == 0 && doc->toRawText() == text)
+        return;
+    procNahradText(this, text);
 }
 
 QString TMemo::text() const
 {
-    if (isLagging()) {
-        // What the document will read once filled: the characters that it takes for paragraph
-        // breaks read as blanks, as every line break does.
-        QString text = fcBezZalomeni(m_text);
-        for (QChar c : {QChar(0xFDD0), QChar(0xFDD1)})
-            text.replace(c, QLatin1Char(' '));
-        return text;
-    }
     // The document's own characters: toPlainText() would turn no-break spaces into blanks and
     // line separators into line feeds. A line break that was set or typed is a paragraph
     // separator here, or a line separator, and reads as one blank.
-    return fcBezZalomeni(QPlainTextEdit::document()->toRawText());
+    return fcBezZalomeni(document()->toRawText());
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)
@@ -214,65 +279,69 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     });
 }
 
-TLineMemo::TLineMemo(QWidget *parent) : TLazyTextEdit(parent)
+TLineMemo::TLineMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    procDokumentMema(this, TRozvrzeniMema::Radky);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_plni)
+            procPrevezmiText();
+    });
 }
 
-void TLineMemo::setLines(const QStringList &lines, const std::function<void()> &tick)
+void TLineMemo::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (auto *layout = dynamic_cast<TRozvrzeniMema *>(document()->documentLayout()))
+        layout->procObnovPoctyRadku();
+}
+
+void TLineMemo::setLines(const QStringList &lines)
 {
     m_lines = lines;
-    if (isVisible()) {
-        procNaplnOkno(tick);
-        return;
-    }
-    // The old text goes at once, so that it holds no memory.
-    setLagging();
-    if (!QPlainTextEdit::document()->isEmpty())
-        QPlainTextEdit::clear();
-}
-
-void TLineMemo::procNaplnOkno(const std::function<void()> &tick)
-{
-    constexpr qsizetype kPart = 2000;
-    if (!tick || m_lines.size() <= kPart) {
-        setPlainText(m_lines.join(QLatin1Char('\n')));
-        return;
-    }
-    setPlainText(m_lines.mid(0, kPart).join(QLatin1Char('\n')));
-    // The parts are no edits to undo.
-    QTextDocument *doc = QPlainTextEdit::document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    for (qsizetype i = kPart; i < m_lines.size(); i += kPart) {
-        tick();
-        QTextCursor cursor(doc);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QLatin1Char('\n') + m_lines.mid(i, kPart).join(QLatin1Char('\n')));
-    }
-    doc->setUndoRedoEnabled(undo);
+    const QScopedValueRollback<bool> plni(m_plni, true);
+    procNahradText(this, fcTextRadku(m_lines, 0));
 }
 
 void TLineMemo::Add(const QString &line)
 {
+    const QScopedValueRollback<bool> plni(m_plni, true);
+    QTextDocument *doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    // Inside the edit block the position is set without laying out the paragraph it is in.
+    cursor.setPosition(doc->characterCount() - 1);
+    // A memo of no lines and a memo of one empty line both have an empty document; only the
+    // second takes a line break before the next line.
+    cursor.insertText(fcTextRadku({line}, m_lines.size()));
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     m_lines.append(line);
-    if (isLagging())
-        return;
-    // A widget that shows one empty line has an empty document, to which appendPlainText()
-    // would add no line break.
-    if (m_lines.size() == 1 || QPlainTextEdit::document()->isEmpty())
-        setPlainText(m_lines.join(QLatin1Char('\n')));
-    else
-        appendPlainText(line);
 }
 
 void TLineMemo::Clear()
 {
+    if (m_lines.isEmpty() && document()->isEmpty())
+        return;
     m_lines.clear();
-    setLagging();
-    if (!QPlainTextEdit::document()->isEmpty())
-        QPlainTextEdit::clear();
+    const QScopedValueRollback<bool> plni(m_plni, true);
+    procNahradText(this, QString());
+}
+
+void TLineMemo::procPrevezmiText()
+{
+    // Paragraph breaks and line separators are line breaks alike, as the widget shows them.
+    const QTextDocument *doc = document();
+    if (doc->isEmpty()) {
+        m_lines.clear();
+        return;
+    }
+    QString text = doc->toRawText();
+    text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    m_lines = text.split(QChar::ParagraphSeparator);
 }
 
 namespace {

@@ -46,58 +46,22 @@ private:
 // one blank: no line break may reach a line of a bank file.
 QString fcBezZalomeni(const QString &text);
 
-// A plain-text widget whose document is filled only when somebody can look at it: when it is
-// shown or painted, when it gets input or focus, or when its text, document or cursor is read
-// or its cursor moved. Filling a document lays its text out, which costs far more than
-// keeping the text: the editor's memos get a text for every question of a bank it walks
-// through, and the line memos millions of lines, mostly while nobody can see them.
-class TLazyTextEdit : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    // The widget's own text, document and cursor, brought up to date first.
-    QString toPlainText() const;
-    QTextDocument *document() const;
-    QTextCursor textCursor() const;
-    void setTextCursor(const QTextCursor &cursor);
-    void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
-
-protected:
-    explicit TLazyTextEdit(QWidget *parent);
-    // The widget now lags behind what it has to show; a widget on screen catches up soon.
-    void setLagging();
-    bool isLagging() const { return m_lagging; }
-    // Brings the widget up to date when it lags behind.
-    void catchUp() const;
-    // Fills the document with what the widget has to show.
-    virtual void fill() = 0;
-
-    bool event(QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    bool m_lagging = false;
-    bool m_catchUpPosted = false;
-};
-
 // An editable memo of the question editor; its text is what the user typed, every character
 // (no-break spaces included), except that every line break in it reads as one blank. Text
-// pasted or dropped into it loses its line breaks. A text set while the user is elsewhere
-// reaches the widget when somebody can look, exactly as setPlainText() would show it.
-class TMemo : public TLazyTextEdit {
+// pasted or dropped into it loses its line breaks. Its text is its document's: whatever sets
+// the widget's text (the program, the user, any Qt interface) sets what the program reads.
+class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget *parent = nullptr);
     QString text() const;
+    // Shows a text as setPlainText() would; a text the memo already shows, as it would be
+    // after setPlainText(), is left alone.
     void setText(const QString &text);
-    void clear() { setText(QString()); }
+    void Clear() { setText(QString()); }
 
 protected:
-    void fill() override;
     void insertFromMimeData(const QMimeData *source) override;
-
-private:
-    QString m_text; // the text set last, while the widget lags behind
 };
 
 // A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,
@@ -109,28 +73,29 @@ public:
 };
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
-// lines are kept exactly as added (an empty memo and a memo with one empty line differ); the
-// widget shows them once somebody can look at it.
-class TLineMemo : public TLazyTextEdit {
+// lines are kept exactly as added (an empty memo and a memo with one empty line differ), and
+// the widget's document holds exactly those lines at every moment, every line ended by a line
+// break of the document (a paragraph break, or a line separator inside a paragraph). Text that
+// something else puts into the widget (a Qt interface, a tool) becomes its lines.
+class TLineMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TLineMemo(QWidget *parent = nullptr);
     const QStringList &Lines() const { return m_lines; }
-    // Replaces the lines. With `tick`, a long text reaches a widget on screen in parts and
-    // `tick` is called between them, so the window can live meanwhile; the lines themselves
-    // are current at once.
-    void setLines(const QStringList &lines, const std::function<void()> &tick = {});
+    void setLines(const QStringList &lines);
     void Add(const QString &line);
     void Clear();
     int Count() const { return int(m_lines.size()); }
 
 protected:
-    void fill() override { procNaplnOkno({}); }
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void procNaplnOkno(const std::function<void()> &tick);
+    // The document was changed by something else than this memo: its text becomes the lines.
+    void procPrevezmiText();
 
     QStringList m_lines;
+    bool m_plni = false; // the memo itself is changing its document
 };
 
 // A status bar made of panels that the window draws itself.

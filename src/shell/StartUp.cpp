@@ -85,7 +85,7 @@ void TForm1::FormCreate()
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();
     for (TMemo *m : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
-        m->clear();
+        m->Clear();
     for (TLineMemo *m : {Memo12, Memo13, Memo14, Memo15, Memo16, Memo17, Memo18})
         m->Clear();
     StatusBar1->clearPanels();

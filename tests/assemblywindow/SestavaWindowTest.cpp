@@ -428,17 +428,31 @@ TEST_F(SestavaWindow, IdentificationAndAuthorLinesAreInTheGreyOfDisabledText)
     const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
     for (RichView *view : {form->RichViewEdit1, form->RichViewEdit2}) {
         SCOPED_TRACE(view->objectName().toStdString());
-        int greyLines = 0;
+        // Each line of the document with the formats of its runs; a line separator ends a line
+        // inside a paragraph.
+        QList<std::pair<QString, QList<QTextCharFormat>>> lines;
         for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-            const bool small = block.text().startsWith(QStringLiteral("ID testu: ")) ||
-                               block.text().startsWith(QStringLiteral("Autor: "));
-            greyLines += small ? 1 : 0;
+            lines.emplaceBack();
             for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat format = it.fragment().charFormat();
+                const QStringList parts = it.fragment().text().split(QChar::LineSeparator);
+                for (qsizetype i = 0; i < parts.size(); ++i) {
+                    if (i > 0)
+                        lines.emplaceBack();
+                    lines.last().first += parts[i];
+                    if (!parts[i].isEmpty())
+                        lines.last().second.append(it.fragment().charFormat());
+                }
+            }
+        }
+        int greyLines = 0;
+        for (const auto &[text, formats] : lines) {
+            const bool small = text.startsWith(QStringLiteral("ID testu: ")) || text.startsWith(QStringLiteral("Autor: "));
+            greyLines += small ? 1 : 0;
+            for (const QTextCharFormat &format : formats) {
                 if (small)
-                    EXPECT_EQ(format.foreground().color(), grey) << block.text().toStdString();
+                    EXPECT_EQ(format.foreground().color(), grey) << text.toStdString();
                 else
-                    EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << block.text().toStdString();
+                    EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << text.toStdString();
             }
         }
         EXPECT_EQ(greyLines, 4); // two variants

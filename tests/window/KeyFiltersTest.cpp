@@ -82,8 +82,9 @@ TEST_F(KeyFilters, CtrlASelectsTheWholeTextOfTheListsAndTheHeaderEditor)
         memo->setLines({QStringLiteral("první řádek"), QStringLiteral("druhý")});
         memo->grab(); // painting shows the lines
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(selected(memo), QStringLiteral("první řádek") + QChar(QChar::ParagraphSeparator) +
-                                      QStringLiteral("druhý"));
+        // Both lines, with the document's line break between them.
+        EXPECT_EQ(selected(memo).replace(QChar::ParagraphSeparator, QChar::LineSeparator),
+                  QStringLiteral("první řádek") + QChar(QChar::LineSeparator) + QStringLiteral("druhý"));
         EXPECT_EQ(memo->Lines(), QStringList({QStringLiteral("první řádek"), QStringLiteral("druhý")}));
     }
 

@@ -82,6 +82,23 @@ TEST_F(MemoText, ShowsWhatSetPlainTextShows)
     expectSame("emptied");
 }
 
+// Texts set while nobody can see the memo, as the editor's walk through a bank sets them, show
+// as setPlainText() shows them once the memo is on screen again.
+TEST_F(MemoText, TextsSetWhileHiddenShowAsSetPlainTextWould)
+{
+    setBoth(kLong);
+    expectSame("shown");
+    both([](TMemo &w) { w.verticalScrollBar()->setValue(w.verticalScrollBar()->maximum()); });
+    window.hide();
+    for (const QString &text : {QString(), kLong, QStringLiteral("Krátká otázka"), QString(), kLong + kLong})
+        setBoth(text);
+    expectSame("while hidden");
+    window.show();
+    expectSame("shown again");
+    both([](TMemo &w) { QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier); QTest::keyClick(&w, Qt::Key_X); });
+    expectSame("typed at the end");
+}
+
 TEST_F(MemoText, TypingPastingAndMovingGoWhereTheyWouldGo)
 {
     const struct {
