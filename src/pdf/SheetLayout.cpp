@@ -140,6 +140,7 @@ private:
         item.text = text;
         item.pointSize = pointSize;
         item.bold = m_bold;
+        item.right = m_grid.rightMargin;
         m_pages.last().items.append(item);
     }
 

@@ -22,6 +22,9 @@ struct DrawItem {
     QString text;
     int pointSize = 10; // 8 or 10
     bool bold = false;
+    // Where the text must end at the latest (canvas units; 0: anywhere). Lines are printed
+    // whole and unwrapped; one that would run further is drawn narrower so that it ends there.
+    int right = 0;
     // Picture: the path as the picture line writes it and the size it states. The picture is
     // drawn unscaled, one picture pixel per canvas unit, at the size of the file itself.
     QString path;
