@@ -189,7 +189,7 @@ bool PdfDocument::begin()
 
 void PdfDocument::handOn(qsizetype atLeast)
 {
-    if (!m_output || m_bytes.size() < atLeast)
+    if (!m_output || m_failed || m_bytes.size() < atLeast)
         return;
     if (m_output->write(m_bytes) != m_bytes.size())
         m_failed = true;
@@ -197,11 +197,15 @@ void PdfDocument::handOn(qsizetype atLeast)
     m_buffer->seek(0);
 }
 
-void PdfDocument::drawPage(const Page &page)
+bool PdfDocument::drawPage(const Page &page)
 {
+    if (m_failed)
+        return false;
     if (m_pages++ > 0)
         m_writer->newPage();
     handOn(m_piece);
+    if (m_failed)
+        return false;
     QPainter &painter = *m_painter;
     for (const DrawItem &item : page.items) {
         if (item.kind == DrawItem::Kind::Picture) {
@@ -238,6 +242,7 @@ void PdfDocument::drawPage(const Page &page)
         painter.drawText(QPointF(0, 0), item.text);
         painter.restore();
     }
+    return true;
 }
 
 bool PdfDocument::finish(QByteArray *bytes)

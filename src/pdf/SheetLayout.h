@@ -50,9 +50,11 @@ QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, 
                          PdfSheet sheet, bool doubleSided, const Tick &tick = {});
 
 // The same, handing each page to the sink as soon as it is complete, so that a long run never
-// holds all its pages at once.
-using PageSink = std::function<void(Page &&)>;
-void layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
+// holds all its pages at once. The sink returns false when the run cannot go on (the page did
+// not reach its file): the layout then stops at once and returns false; true when every page
+// was taken.
+using PageSink = std::function<bool(Page &&)>;
+bool layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
                   bool doubleSided, const PageSink &sink, const Tick &tick = {});
 
 // The paths of the pictures that the layout of these lines draws, in order.

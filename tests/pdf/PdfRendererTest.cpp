@@ -425,10 +425,10 @@ TEST_F(PdfRendererTest, APageByPageDocumentIsTheSameFileAsOneDrawnAtOnce)
     PdfDocument document(QStringLiteral("Liberation Mono"), pictures, &output, kPiece);
     ASSERT_TRUE(document.begin());
     int pageCount = 0;
-    layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true, [&](Page &&page) {
+    ASSERT_TRUE(layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true, [&](Page &&page) {
         ++pageCount;
-        document.drawPage(page);
-    });
+        return document.drawPage(page);
+    }));
     ASSERT_TRUE(document.finish());
     EXPECT_EQ(pageCount, pages.size());
 
@@ -438,6 +438,66 @@ TEST_F(PdfRendererTest, APageByPageDocumentIsTheSameFileAsOneDrawnAtOnce)
     };
     EXPECT_EQ(handedOn.size(), atOnce.bytes.size());
     EXPECT_TRUE(withoutTime(handedOn) == withoutTime(atOnce.bytes));
+}
+
+// An output that takes `room` bytes and then, like a full disk, only what still fits; it
+// notes every write in the log.
+class FillingDevice : public QIODevice {
+public:
+    FillingDevice(qint64 room, QStringList *log) : m_room(room), m_log(log) {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        const qint64 taken = std::min(length, m_room);
+        m_room -= taken;
+        *m_log << (taken == length ? QStringLiteral("written") : QStringLiteral("write failed"));
+        return taken;
+    }
+
+private:
+    qint64 m_room;
+    QStringList *m_log;
+};
+
+// The first piece that does not reach the output ends the run: the page in whose turn it came
+// is not drawn, no page is laid out after it, and the document never writes again.
+TEST_F(PdfRendererTest, TheFirstFailedWriteStopsTheRunBeforeTheNextPage)
+{
+    QStringList lines;
+    for (int v = 1; v <= 30; ++v)
+        addVariant(lines, v, QStringLiteral("obr/velký.jpg"), true);
+    const TextGrid grid = textGrid(a4Canvas(96));
+    WorkLists lists;
+    ASSERT_EQ(breakPages(lines, grid.pdfFontY, true, lists, kA4Paper), BreakResult::Ok);
+    const qsizetype pageCount = layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Answers, false).size();
+    ASSERT_EQ(pageCount, 30);
+
+    Pictures pictures;
+    QString failed;
+    ASSERT_TRUE(loadPictures(picturePaths(lines), &pictures, &failed)) << failed.toStdString();
+    QStringList log;
+    FillingDevice disk(8 << 10, &log);
+    ASSERT_TRUE(disk.open(QIODevice::WriteOnly));
+    PdfDocument document(QStringLiteral("Liberation Mono"), pictures, &disk, 1 << 10);
+    ASSERT_TRUE(document.begin());
+    int page = 0;
+    const bool whole = layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Answers, false, [&](Page &&p) {
+        log << QStringLiteral("page %1").arg(++page);
+        const bool drawn = document.drawPage(p);
+        if (drawn)
+            log << QStringLiteral("drawn");
+        return drawn;
+    });
+
+    EXPECT_FALSE(whole);
+    ASSERT_EQ(log.count(QStringLiteral("write failed")), 1) << log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("write failed")) << log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(page, 2);
+    EXPECT_LT(page, pageCount);
+    EXPECT_FALSE(document.finish());
+    EXPECT_EQ(log.last(), QStringLiteral("write failed")) << "written after the failure";
 }
 
 } // namespace
