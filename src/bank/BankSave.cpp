@@ -25,8 +25,10 @@ QString zpravaNezapsatelne(const TNezapsatelneTexty &texty)
     return QStringLiteral("Některé texty nelze uložit tak, aby se znovu načetly beze změny:") + QStringLiteral("\r\n") +
            kde.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
            QStringLiteral("Jde o znaky, které textový soubor v kódování Windows-1250 neumí uložit (budou nahrazeny "
-                          "znakem „?“), nebo o bezpečnostně-relevantní otázku, jejíž text začíná „[nic]“ či „{...}“ "
-                          "a nemá pořadové číslo.") +
+                          "znakem „?“), o texty, které by se po uložení načetly jako jiné znaky (uložený soubor by "
+                          "se četl jako UTF-8, což se stává u testu načteného ze souboru se smíšeným kódováním), "
+                          "nebo o bezpečnostně-relevantní otázku, jejíž text začíná „[nic]“ či „{...}“ a nemá "
+                          "pořadové číslo.") +
            QStringLiteral("\r\n\r\n") + QStringLiteral("Přesto test uložit?");
 }
 

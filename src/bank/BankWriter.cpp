@@ -137,8 +137,13 @@ TZapisBanky fcRadkyBanky(const QString &testNazev, const QString &testDatum, con
                          std::span<const TOtazka> otazky, int NrMax, bool cislovat)
 {
     TZapisBanky zapis;
-    zapis.radky << QStringLiteral("$Examoid") << fcRadekHlavicky(testNazev) << fcRadekHlavicky(testDatum)
-                << fcRadekHlavicky(testAutor) << kOddelovac;
+    const auto pridej = [&zapis](const QStringList &radky, int odkud) {
+        zapis.radky << radky;
+        zapis.odkud.insert(zapis.odkud.size(), radky.size(), odkud);
+    };
+    pridej({QStringLiteral("$Examoid")}, -1);
+    pridej({fcRadekHlavicky(testNazev), fcRadekHlavicky(testDatum), fcRadekHlavicky(testAutor)}, 0);
+    pridej({kOddelovac}, -1);
     const int posledni = fcPosledniOtazka(otazky, NrMax);
     zapis.poradoveCislo.fill(0, std::max(posledni, 0) + 1);
     int n = 0;
@@ -147,7 +152,8 @@ TZapisBanky fcRadkyBanky(const QString &testNazev, const QString &testDatum, con
             continue;
         ++n;
         zapis.poradoveCislo[i] = n;
-        zapis.radky << fcRadkyOtazky(otazky[i], n, cislovat) << kOddelovac;
+        pridej(fcRadkyOtazky(otazky[i], n, cislovat), i);
+        pridej({kOddelovac}, -1);
     }
     return zapis;
 }
@@ -156,26 +162,30 @@ TNezapsatelneTexty fcNezapsatelneTexty(const QString &testNazev, const QString &
                                        const QString &testAutor, std::span<const TOtazka> otazky,
                                        int NrMax, bool cislovat)
 {
-    TNezapsatelneTexty nalez;
-    for (const QString *text : {&testNazev, &testDatum, &testAutor})
-        if (!textfile::unwritableCharacters(fcRadekHlavicky(*text)).isEmpty())
-            nalez.hlavicka = true;
     const int posledni = fcPosledniOtazka(otazky, NrMax);
-    int n = 0;
+    QList<bool> chyba(std::max(posledni, 0) + 1, false); // by store index; 0 the name, date and author
+
+    // The file as the reader would read it back: a line that comes back different names what
+    // it writes. The reader decodes the whole file at once, so this is judged on all of it.
+    const TZapisBanky zapis = fcRadkyBanky(testNazev, testDatum, testAutor, otazky, NrMax, cislovat);
+    const QStringList zpet = textfile::readBack(zapis.radky);
+    for (qsizetype r = 0; r < zapis.radky.size(); ++r)
+        if (zapis.odkud[r] >= 0 && (r >= zpet.size() || zpet[r] != zapis.radky[r]))
+            chyba[zapis.odkud[r]] = true;
+
+    // Nothing can protect these texts at the start of a safety-relevant question's line.
     for (int i = 1; i <= posledni; ++i) {
         const TOtazka &q = otazky[i];
-        if (q.Vyrazeno)
-            continue;
-        ++n;
-        const QStringList radky = fcRadkyOtazky(q, n, cislovat);
-        bool chyba = std::any_of(radky.cbegin(), radky.cend(),
-                                 [](const QString &r) { return !textfile::unwritableCharacters(r).isEmpty(); });
-        if (q.BR && !cislovat) {
+        if (!q.Vyrazeno && q.BR && !cislovat) {
             const QString text = fcTextProZapis(q.Otazka);
-            chyba = chyba || fcMaCisloOtazky(text) || fcZacinaNic(text);
+            chyba[i] = chyba[i] || fcMaCisloOtazky(text) || fcZacinaNic(text);
         }
-        if (chyba)
-            nalez.otazky << i;
     }
+
+    TNezapsatelneTexty nalez;
+    nalez.hlavicka = chyba[0];
+    for (int i = 1; i <= posledni; ++i)
+        if (chyba[i])
+            nalez.otazky << i;
     return nalez;
 }

@@ -38,6 +38,9 @@ QStringList fcRadkyOtazky(const TOtazka &q, int n, bool cislovat);
 // The file's lines and the new sequence numbers.
 struct TZapisBanky {
     QStringList radky; // every line of the file; the window writes them with textfile::writeLines
+    // What each line of radky writes: the store index of its question, 0 for the name, date and
+    // author, -1 for the lines that are always the same.
+    QList<int> odkud;
     // The new PoradoveCislo of every store index 0 to NrMax: 1, 2, ... over the written
     // questions, 0 for index 0 and for excluded questions (their number stays as it was).
     QList<int> poradoveCislo;
@@ -51,14 +54,16 @@ TZapisBanky fcRadkyBanky(const QString &testNazev, const QString &testDatum, con
 // Texts that would not read back as written.
 struct TNezapsatelneTexty {
     QList<int> otazky;      // store indexes of such questions, in store order
-    bool hlavicka = false;  // the name, date or author holds characters Windows-1250 cannot hold
+    bool hlavicka = false;  // the name, date or author would read back different
     bool prazdne() const { return otazky.isEmpty() && !hlavicka; }
 };
 
-// Finds, among the questions that will be written, those with a character that Windows-1250
-// cannot hold in any written text, and the safety-relevant ones whose text begins with
-// "[nic]" or "{", three characters and "}" while no number prefix is written (nothing can
-// protect those). The window asks before writing such a bank.
+// Finds, among the questions that will be written, those with a written line that the reader
+// would give back different from the file's bytes (a character Windows-1250 cannot hold, or
+// bytes of the whole file that the reader would take for UTF-8), and the safety-relevant ones
+// whose text begins with "[nic]" or "{", three characters and "}" while no number prefix is
+// written (nothing can protect those); the same for the name, date and author. The window asks
+// before writing such a bank.
 TNezapsatelneTexty fcNezapsatelneTexty(const QString &testNazev, const QString &testDatum,
                                        const QString &testAutor, std::span<const TOtazka> otazky,
                                        int NrMax, bool cislovat);

@@ -18,6 +18,32 @@ QString opakuj(QChar c, int n)
     return QString(n, c);
 }
 
+// The yes/no question before writing a header that would not read back as it stands, empty
+// when it would: it names the characters that Windows-1250 cannot hold and, when the written
+// bytes would be read as UTF-8, the first line that would change that way.
+QString zpravaHlavickaJinak(const QStringList &radky)
+{
+    const QStringList zpet = textfile::readBack(radky);
+    if (zpet == radky)
+        return QString();
+    QString zprava;
+    const QString nezapsatelne = textfile::unwritableCharacters(radky.join(QLatin1Char('\n')));
+    if (!nezapsatelne.isEmpty())
+        zprava += QStringLiteral("Hlavička obsahuje znaky, které textový soubor v kódování Windows-1250 neumí uložit "
+                                 "(budou nahrazeny znakem „?“): ") +
+                  nezapsatelne + QStringLiteral("\r\n\r\n");
+    for (qsizetype i = 0; i < radky.size() && i < zpet.size(); ++i) {
+        if (zpet[i] != radky[i] && textfile::unwritableCharacters(radky[i]).isEmpty()) {
+            zprava += QStringLiteral("Hlavička by se po uložení načetla jako jiné znaky (uložený soubor by se četl "
+                                     "jako UTF-8, což se stává u hlavičky načtené ze souboru se smíšeným kódováním). ") +
+                      QStringLiteral("Řádek %1 „%2“ by se načetl jako „%3“.").arg(i + 1).arg(radky[i], zpet[i]) +
+                      QStringLiteral("\r\n\r\n");
+            break;
+        }
+    }
+    return zprava + QStringLiteral("Přesto hlavičku uložit?");
+}
+
 } // namespace
 
 void TForm1::Button2Click()
@@ -119,12 +145,8 @@ void TForm1::Button17Click()
         jmeno = fcHoleJmenoSouboru(souborHlavicka);
     }
     const QStringList radky = RichViewEdit3->Lines();
-    const QString nezapsatelne = textfile::unwritableCharacters(radky.join(QLatin1Char('\n')));
-    if (!nezapsatelne.isEmpty() &&
-        !m_platform.askYesNo(QStringLiteral("Hlavička obsahuje znaky, které textový soubor v kódování Windows-1250 "
-                                            "neumí uložit (budou nahrazeny znakem „?“): ") +
-                                 nezapsatelne + QStringLiteral("\r\n\r\n") + QStringLiteral("Přesto hlavičku uložit?"),
-                             QStringLiteral("Examoid2")))
+    const QString zprava = zpravaHlavickaJinak(radky);
+    if (!zprava.isEmpty() && !m_platform.askYesNo(zprava, QStringLiteral("Examoid2")))
         return;
     if (!textfile::writeLines(jmeno, radky)) {
         m_platform.showMessage(QStringLiteral("Hlavička nebyla uložena, protože nelze zapisovat na disk."));

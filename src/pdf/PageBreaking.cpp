@@ -66,6 +66,7 @@ TextGrid textGrid(QSize canvas)
     grid.pdfFontY = canvas.height() / kGridRows;
     grid.centre = int(roundHalfEven(qint64(grid.pdfFontX) * kGridColumns, 2));
     grid.pdfOdsazeniZleva = grid.centre - int(roundHalfEven(qint64(grid.pdfFontX) * kPrintColumns, 2));
+    grid.rightMargin = canvas.width() - grid.pdfOdsazeniZleva;
     return grid;
 }
 

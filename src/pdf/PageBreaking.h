@@ -47,6 +47,7 @@ struct TextGrid {
     int pdfFontY = 0;          // row height
     int pdfOdsazeniZleva = 0;  // left edge of the 87-column print line, centred on the grid
     int centre = 0;            // the line on which pictures and the continuation note are centred
+    int rightMargin = 0;       // the margin that mirrors the left indent: no printed text ends right of it
 };
 TextGrid textGrid(QSize canvas);
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pdf {
 
@@ -44,6 +45,9 @@ public:
         m_keys.append(key);
         m_fonts.append(font);
         const QFontMetricsF metrics(font, m_device);
+        m_metrics.append(metrics);
+        m_columns.append(metrics.horizontalAdvance(QLatin1Char('0')));
+        m_oneColumn.append(std::vector<qint8>());
         m_ascents.append(metrics.ascent());
         m_heights.append(metrics.ascent() + metrics.descent());
         return int(m_keys.size()) - 1;
@@ -52,11 +56,41 @@ public:
     qreal ascent(int i) const { return m_ascents[i]; }
     qreal height(int i) const { return m_heights[i]; }
 
+    // How far the text advances when drawn in font i, in device units. The font is
+    // monospaced: a text of characters that it draws itself, each one column wide, is counted
+    // in columns; any other text is laid out as the painter lays it out.
+    qreal width(int i, const QString &text)
+    {
+        for (const QChar c : text)
+            if (!oneColumn(i, c))
+                return m_metrics[i].horizontalAdvance(text);
+        return text.size() * m_columns[i];
+    }
+    // The width exactly as the painter lays the text out.
+    qreal laidOutWidth(int i, const QString &text) const { return m_metrics[i].horizontalAdvance(text); }
+
 private:
+    // Whether font i draws the character itself, one column wide; found once per character.
+    bool oneColumn(int i, QChar c)
+    {
+        std::vector<qint8> &known = m_oneColumn[i];
+        if (known.empty())
+            known.resize(0x10000, -1);
+        qint8 &k = known[c.unicode()];
+        if (k < 0) {
+            const QFontMetricsF &metrics = m_metrics[i];
+            k = !c.isSurrogate() && !c.isMark() && metrics.inFont(c) && metrics.horizontalAdvance(c) == m_columns[i];
+        }
+        return k == 1;
+    }
+
     QString m_family;
     QPaintDevice *m_device;
     QList<int> m_keys;
     QList<QFont> m_fonts;
+    QList<QFontMetricsF> m_metrics;
+    QList<qreal> m_columns;                    // the advance of one character
+    QList<std::vector<qint8>> m_oneColumn;     // per character: -1 not known yet, 1 one column, 0 other
     QList<qreal> m_ascents;
     QList<qreal> m_heights;
 };
@@ -155,7 +189,7 @@ bool PdfDocument::begin()
 
 void PdfDocument::handOn(qsizetype atLeast)
 {
-    if (!m_output || m_bytes.size() < atLeast)
+    if (!m_output || m_failed || m_bytes.size() < atLeast)
         return;
     if (m_output->write(m_bytes) != m_bytes.size())
         m_failed = true;
@@ -163,11 +197,15 @@ void PdfDocument::handOn(qsizetype atLeast)
     m_buffer->seek(0);
 }
 
-void PdfDocument::drawPage(const Page &page)
+bool PdfDocument::drawPage(const Page &page)
 {
+    if (m_failed)
+        return false;
     if (m_pages++ > 0)
         m_writer->newPage();
     handOn(m_piece);
+    if (m_failed)
+        return false;
     QPainter &painter = *m_painter;
     for (const DrawItem &item : page.items) {
         if (item.kind == DrawItem::Kind::Picture) {
@@ -186,8 +224,25 @@ void PdfDocument::drawPage(const Page &page)
             m_currentFont = font;
         }
         // The item's point is the top-left corner of the text; Qt draws on the baseline.
-        painter.drawText(QPointF(item.x * kRenderScale, item.y * kRenderScale + m_fonts->ascent(font)), item.text);
+        const QPointF baseline(item.x * kRenderScale, item.y * kRenderScale + m_fonts->ascent(font));
+        // Only a line that may run past its right margin is laid out to learn its exact width.
+        const qreal room = item.right > item.x ? qreal(item.right - item.x) * kRenderScale : 0;
+        qreal width = 0;
+        if (room > 0 && m_fonts->width(font, item.text) > room)
+            width = m_fonts->laidOutWidth(font, item.text);
+        if (width <= room) {
+            painter.drawText(baseline, item.text);
+            continue;
+        }
+        // A line that would run past its right margin is condensed horizontally to end there:
+        // the same glyphs, row and style, only narrower.
+        painter.save();
+        painter.translate(baseline);
+        painter.scale(room / width, 1);
+        painter.drawText(QPointF(0, 0), item.text);
+        painter.restore();
     }
+    return true;
 }
 
 bool PdfDocument::finish(QByteArray *bytes)

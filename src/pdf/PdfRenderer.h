@@ -65,8 +65,11 @@ public:
     PdfDocument &operator=(const PdfDocument &) = delete;
 
     bool begin();
-    void drawPage(const Page &page);
-    // Ends the document; false when something failed. Its bytes, when drawn into memory.
+    // Draws the next page; false, drawing nothing, once a piece has failed to reach the output:
+    // the document can no longer be whole, and the run stops there.
+    bool drawPage(const Page &page);
+    // Ends the document; false when something failed. Its bytes, when drawn into memory. A
+    // document left without finish() writes nothing more to its output.
     bool finish(QByteArray *bytes = nullptr);
 
 private:

@@ -102,7 +102,7 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
 
     // Every picture is loaded before anything is drawn; then each page goes to the file as
     // soon as it is laid out. The file replaces an earlier one of its name only once all of it
-    // has been written.
+    // has been written; the first piece that does not reach the disk ends the run at once.
     QString chybiObrazek;
     pdf::Pictures obrazky;
     if (!pdf::loadPictures(pdf::picturePaths(radky), &obrazky, &chybiObrazek)) {
@@ -117,14 +117,12 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
         pdf::PdfDocument dokument(appFont, obrazky, soubor.device());
         zapsano = dokument.begin();
         if (zapsano) {
-            pdf::layoutSheets(
-                radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked(),
-                [&](pdf::Page &&stranka) {
-                    tick();
-                    dokument.drawPage(stranka);
-                },
-                tick);
-            zapsano = dokument.finish();
+            const pdf::PageSink nakresli = [&](pdf::Page &&stranka) {
+                tick();
+                return dokument.drawPage(stranka);
+            };
+            zapsano = pdf::layoutSheets(radky, seznamy.pageEnds, grid, sheet, CheckBox32->isChecked(), nakresli, tick)
+                && dokument.finish();
         }
     }
     Memo18->Clear();

@@ -61,6 +61,8 @@ public:
 
         PictureLine picture;
         for (const QString &line : lines) {
+            if (m_stopped)
+                return {};
             if (tick)
                 tick();
             const int pointSize = (mCntRadekTestu == 1 || mCntRadekTestu == 2) ? 8 : 10;
@@ -121,6 +123,9 @@ public:
         return std::move(m_pages);
     }
 
+    // The sink refused a page: nothing more was laid out after it.
+    bool stopped() const { return m_stopped; }
+
 private:
     // A new page with its header; the canvas style starts regular.
     void addPage(int page, int variant)
@@ -140,14 +145,17 @@ private:
         item.text = text;
         item.pointSize = pointSize;
         item.bold = m_bold;
+        item.right = m_grid.rightMargin;
         m_pages.last().items.append(item);
     }
 
-    // With a sink, the page laid out so far is complete: it goes to the sink.
+    // With a sink, the page laid out so far is complete: it goes to the sink, unless the sink
+    // has already refused one.
     void handOver()
     {
         if (m_sink && !m_pages.isEmpty()) {
-            m_sink(std::move(m_pages.last()));
+            if (!m_stopped)
+                m_stopped = !m_sink(std::move(m_pages.last()));
             m_pages.clear();
         }
     }
@@ -157,6 +165,7 @@ private:
     const bool m_doubleSided;
     const PageSink m_sink;
     QList<Page> m_pages;
+    bool m_stopped = false; // the sink refused a page
     bool m_bold = false; // the style of the canvas: that of the last text line drawn
 };
 
@@ -168,10 +177,12 @@ QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, 
     return Layout(grid, sheet, doubleSided).run(lines, pageEnds, tick);
 }
 
-void layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
+bool layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
                   bool doubleSided, const PageSink &sink, const Tick &tick)
 {
-    Layout(grid, sheet, doubleSided, sink).run(lines, pageEnds, tick);
+    Layout layout(grid, sheet, doubleSided, sink);
+    layout.run(lines, pageEnds, tick);
+    return !layout.stopped();
 }
 
 QStringList picturePaths(const QStringList &lines)

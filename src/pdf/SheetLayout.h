@@ -22,6 +22,9 @@ struct DrawItem {
     QString text;
     int pointSize = 10; // 8 or 10
     bool bold = false;
+    // Where the text must end at the latest (canvas units; 0: anywhere). Lines are printed
+    // whole and unwrapped; one that would run further is drawn narrower so that it ends there.
+    int right = 0;
     // Picture: the path as the picture line writes it and the size it states. The picture is
     // drawn unscaled, one picture pixel per canvas unit, at the size of the file itself.
     QString path;
@@ -47,9 +50,11 @@ QList<Page> layoutSheets(const QStringList &lines, const QStringList &pageEnds, 
                          PdfSheet sheet, bool doubleSided, const Tick &tick = {});
 
 // The same, handing each page to the sink as soon as it is complete, so that a long run never
-// holds all its pages at once.
-using PageSink = std::function<void(Page &&)>;
-void layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
+// holds all its pages at once. The sink returns false when the run cannot go on (the page did
+// not reach its file): the layout then stops at once and returns false; true when every page
+// was taken.
+using PageSink = std::function<bool(Page &&)>;
+bool layoutSheets(const QStringList &lines, const QStringList &pageEnds, const TextGrid &grid, PdfSheet sheet,
                   bool doubleSided, const PageSink &sink, const Tick &tick = {});
 
 // The paths of the pictures that the layout of these lines draws, in order.

@@ -209,6 +209,11 @@ QByteArray encodeLines(const QStringList &lines)
     return bytes;
 }
 
+QStringList readBack(const QStringList &lines)
+{
+    return splitLines(decode(encodeLines(lines)));
+}
+
 AtomicWrite::AtomicWrite(const QString &path) : m_file(std::make_unique<QSaveFile>(path))
 {
     m_file->setDirectWriteFallback(false);

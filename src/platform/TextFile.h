@@ -39,6 +39,13 @@ QString unwritableCharacters(const QString &text);
 // The lines in Windows-1250, CR LF after every line, the last one included.
 QByteArray encodeLines(const QStringList &lines);
 
+// The lines as they read back from a file that holds them as encodeLines writes them, read by
+// decode's rule. They differ from the lines written where a character is one that Windows-1250
+// cannot hold (it comes back as "?"), and everywhere a non-ASCII character stands when the
+// bytes written happen to form UTF-8 that decode takes for UTF-8 (text read from a file of
+// mixed encodings, saved again, can do that).
+QStringList readBack(const QStringList &lines);
+
 // A file written atomically as it is produced: open(), write through device(), commit(). The
 // file is replaced only when all of it has reached the disk, so a failed or cancelled write
 // keeps the old file.

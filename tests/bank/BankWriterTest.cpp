@@ -219,6 +219,52 @@ TEST(BankWriter, TextsThatCannotBeWrittenFaithfully)
     EXPECT_TRUE(n.prazdne());
 }
 
+// Texts read as Windows-1250 from a UTF-8 file that also held a Windows-1250 line (a comment,
+// say): "síla" shows as "sĂ­la". Saved without that line, the file's bytes are UTF-8 again and
+// the reader takes them for UTF-8, so every text with a non-ASCII character comes back as
+// another; those are named. One Windows-1250 text that UTF-8 cannot be keeps the file in
+// Windows-1250, and nothing changes. When nothing is named, the file reads back as written.
+TEST(BankWriter, TextsThatWouldReadBackInAnotherEncodingAreNamed)
+{
+    const QString silaZUtf8 = QStringLiteral("s\u0102\u00ADla");     // "síla" in UTF-8 read as Windows-1250
+    const QString novakZUtf8 = QStringLiteral("Jan Nov\u0102\u02C7k"); // "Jan Novák" likewise
+    const QString mezeraZUtf8 = QStringLiteral("a\u00E2\u20AC\u00A8b"); // a line separator, which Windows-1250 lacks
+    struct Case {
+        const char *name;
+        QString autor;
+        QString otazka2;
+        QList<int> otazky;
+        bool hlavicka;
+    };
+    const Case cases[] = {
+        {"an answer read from UTF-8", QStringLiteral("Jan Novak"), QStringLiteral("Kolik je 2 + 2?"), {1}, false},
+        {"and the author", novakZUtf8, QStringLiteral("Kolik je 2 + 2?"), {1}, true},
+        {"and a text of another question", QStringLiteral("Jan Novak"), QStringLiteral("Je to ") + silaZUtf8 + QStringLiteral("?"),
+         {1, 2}, false},
+        {"beside a question in Czech", novakZUtf8, QStringLiteral("Příliš žluťoučký kůň?"), {}, false},
+        {"beside a character that Windows-1250 lacks in UTF-8", QStringLiteral("Jan Novak"), mezeraZUtf8, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TOtazka> z(3);
+        z[1] = uzavrena("Co je to?", {silaZUtf8, "rychlost"});
+        z[1].sprA = true;
+        z[2] = otevrena(c.otazka2);
+        z[2].Odpoved = "4";
+
+        const TNezapsatelneTexty n = fcNezapsatelneTexty("Fyzika", "1.9.2018", c.autor, z, 2, false);
+        EXPECT_EQ(n.otazky, c.otazky);
+        EXPECT_EQ(n.hlavicka, c.hlavicka);
+        if (n.prazdne()) {
+            const TZapisBanky zapis = fcRadkyBanky("Fyzika", "1.9.2018", c.autor, z, 2, false);
+            ASSERT_TRUE(textfile::writeLines(QStringLiteral("zpet.txt"), zapis.radky));
+            QStringList radky;
+            ASSERT_TRUE(textfile::readLines(QStringLiteral("zpet.txt"), &radky));
+            EXPECT_EQ(radky, zapis.radky);
+        }
+    }
+}
+
 // What the reader gives back for a written record: texts trimmed, line breaks as blanks,
 // blank-only texts empty, and the values a fresh record has for everything else.
 TOtazka poZapisu(const TOtazka &q)

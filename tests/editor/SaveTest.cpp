@@ -137,6 +137,83 @@ TEST_F(SaveBank, TextsSurviveLoadSaveAndReloadByteForByte)
     }
 }
 
+// The bank in memory, header and every text of every question, in one list.
+QStringList bankTexts(const TForm1 &form)
+{
+    QStringList texts{form.Edit1->text(), form.Edit3->text(), form.Edit2->text()};
+    for (int i = 1; i <= form.NrMax; ++i) {
+        const TOtazka &q = form.Otazka[i];
+        texts << q.Otazka << q.Odpoved;
+        for (const auto text : kOdpovedText)
+            texts << q.*text;
+    }
+    return texts;
+}
+
+// "Uložit test" over the loaded file either writes a file that reads back as the bank it
+// saves, or first asks, naming what would read back different. The mixed file: a UTF-8 bank
+// with one comment line in Windows-1250 is read as Windows-1250, so "síla" shows as "sĂ­la";
+// written without the comment, the file would be taken for UTF-8 at the next load.
+TEST_F(SaveBank, ASavedBankReadsBackAsItWasOrTheBoxNamesWhatWouldNot)
+{
+    const QStringList lines = {QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                               QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+                               QStringLiteral("Co je síla?"), QStringLiteral("*a) vektor"), QStringLiteral("b) skalár"),
+                               QStringLiteral("----------"), QStringLiteral("Kolik je 2 + 2?"), QStringLiteral(":4"),
+                               QStringLiteral("----------")};
+    QStringList withComment = lines;
+    withComment.insert(5, QStringLiteral("# poznámka"));
+    const QByteArray mixed = utf8Bank(withComment).replace(QByteArray("pozn\xC3\xA1mka"), QByteArray("pozn\xE1mka"));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList named; // the lines of the box that name texts; none when no box comes
+    } cases[] = {
+        {"UTF-8 with one comment line in Windows-1250", mixed,
+         {QStringLiteral("hlavička testu (název, datum nebo autor)"), QStringLiteral("otázky 1")}},
+        {"UTF-8", utf8Bank(lines), {}},
+        {"Windows-1250", cp1250Bank(lines), {}},
+        {"Windows-1250 bytes that are valid UTF-8 of other characters",
+         cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                     QStringLiteral("Jan Novak"), QStringLiteral("----------"), QStringLiteral("Jaka je VÝŠKA?"),
+                     QStringLiteral(":10 m"), QStringLiteral("----------")}),
+         {}},
+    };
+    const QString file = folder() + QStringLiteral("/banka.txt");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.questions.clear();
+        loadBank(testfiles::writeFile(file, c.bytes));
+        ASSERT_TRUE(form->nacteniTestu) << platform.messages.join(QLatin1Char('|')).toStdString();
+        const QStringList loaded = bankTexts(*form);
+        form->CheckBox30->setChecked(true); // "Přepsat a"
+
+        if (!c.named.isEmpty()) {
+            // "Ne": nothing is written and nothing reset.
+            platform.setNextAnswer(false);
+            form->Button9Click();
+            ASSERT_EQ(platform.questions.size(), 1);
+            const QStringList box = platform.questions[0].split(QStringLiteral("\r\n"));
+            EXPECT_EQ(box.mid(1, c.named.size()), c.named) << platform.questions[0].toStdString();
+            EXPECT_EQ(box.value(1 + c.named.size()), QString()) << platform.questions[0].toStdString();
+            EXPECT_EQ(platform.questionCaptions.last(), QStringLiteral("Examoid2"));
+            EXPECT_TRUE(sameBytes(testfiles::readFile(file), c.bytes));
+            EXPECT_EQ(bankTexts(*form), loaded);
+            platform.setNextAnswer(true); // "Ano": written all the same
+        }
+        platform.setNextAnswer(true); // reload the file written
+        form->Button9Click();
+        EXPECT_EQ(platform.questions.last(), QStringLiteral("Znovu načíst právě uložený test?"));
+        EXPECT_EQ(platform.questions.size(), c.named.isEmpty() ? 1 : 3);
+        EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+        if (c.named.isEmpty())
+            EXPECT_EQ(bankTexts(*form), loaded);
+        else
+            EXPECT_NE(bankTexts(*form), loaded) << "the difference the box named";
+    }
+}
+
 TEST_F(SaveBank, OverwriteTakesTheLoadedNameAndNoForgetsTheFile)
 {
     QDir().mkpath(folder() + QStringLiteral("/jinde"));

@@ -4,6 +4,8 @@
 
 #include "TestFiles.h"
 
+#include "platform/TextFile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -670,6 +672,68 @@ TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
         EXPECT_EQ(platform.questions.size(), 2);
         EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), c.bytes);
         EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    }
+}
+
+// "Uložit hlavičku" either writes a file that reads back as the page shows it, or first asks,
+// naming the line that would read back different. A UTF-8 header with one line in Windows-1250
+// is read as Windows-1250, so "Fyzika 1 –Ty" shows as "Fyzika 1 â€“Ty"; without that line its
+// bytes would be taken for UTF-8 at the next load.
+TEST_F(HeaderEditor, ASavedHeaderReadsBackAsShownOrTheBoxNamesTheLineThatWouldNot)
+{
+    const QString shown = QStringLiteral("Fyzika 1 \u00E2\u20AC\u201CTy"); // "Fyzika 1 –Ty" in UTF-8, read as Windows-1250
+    const QByteArray mixed = QByteArray("Fyzika 1 \xE2\x80\x93Ty\r\nT\xF8\xED" "da\r\n"); // the second line in Windows-1250
+    const QString mixedFile = testfiles::writeFile(path(QStringLiteral("Hlavicka_smisena.txt")), mixed);
+    const QString utf8File = testfiles::writeFile(path(QStringLiteral("Hlavicka_utf8.txt")),
+                                                  QStringLiteral("Fyzika 1 –Ty\r\nTřída\r\n").toUtf8());
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        QString named; // the box's line naming the line that would change; none when no box comes
+    } cases[] = {
+        {"the mixed file without its Windows-1250 line",
+         [&] {
+             loadHeader(mixedFile);
+             QTextCursor cursor(form->RichViewEdit3->document());
+             cursor.movePosition(QTextCursor::End);
+             cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+             cursor.removeSelectedText();
+             cursor.deletePreviousChar();
+             ASSERT_EQ(form->RichViewEdit3->Lines(), QStringList{shown});
+         },
+         QStringLiteral("Řádek 1 „") + shown + QStringLiteral("“ by se načetl jako „Fyzika 1 –Ty“.")},
+        {"the mixed file whole", [&] { loadHeader(mixedFile); }, QString()},
+        {"a UTF-8 file", [&] { loadHeader(utf8File); }, QString()},
+        {"typed in Czech", [&] { form->RichViewEdit3->insertPlainText(QStringLiteral("Třída: ....")); }, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(kTimestampedName));
+        platform.questions.clear();
+        form->Button16Click();
+        c.fill();
+        const QStringList lines = form->RichViewEdit3->Lines();
+
+        if (!c.named.isEmpty()) {
+            platform.setNextAnswer(false); // "Ne": nothing is written
+            form->Button17Click();
+            ASSERT_EQ(platform.questions.size(), 1);
+            EXPECT_EQ(platform.questionCaptions.last(), QStringLiteral("Examoid2"));
+            EXPECT_TRUE(platform.questions[0].contains(c.named)) << platform.questions[0].toStdString();
+            EXPECT_TRUE(platform.questions[0].endsWith(QStringLiteral("Přesto hlavičku uložit?")));
+            EXPECT_FALSE(QFile::exists(path(kTimestampedName)));
+            platform.setNextAnswer(true); // "Ano": written all the same
+        }
+        form->Button17Click();
+        EXPECT_EQ(platform.questions.size(), c.named.isEmpty() ? 0 : 2);
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+        QStringList readBack;
+        ASSERT_TRUE(textfile::readLines(path(kTimestampedName), &readBack));
+        if (c.named.isEmpty())
+            EXPECT_EQ(readBack, lines);
+        else
+            EXPECT_EQ(readBack, QStringList{QStringLiteral("Fyzika 1 –Ty")}) << "the difference the box named";
     }
 }
 

@@ -27,6 +27,7 @@ TEST(PdfTextGrid, A4CanvasAndGridAtScreenAndRenderResolution)
     EXPECT_EQ(grid.pdfFontY, 14);
     EXPECT_EQ(grid.pdfOdsazeniZleva, 48);
     EXPECT_EQ(grid.centre, 396);
+    EXPECT_EQ(grid.rightMargin, 745); // as far from the right edge as the indent is from the left
 
     // An odd column width makes both halves round to the even neighbour:
     // Round(9 x 99 / 2) = Round(445.5) = 446, Round(9 x 87 / 2) = Round(391.5) = 392.
@@ -35,6 +36,7 @@ TEST(PdfTextGrid, A4CanvasAndGridAtScreenAndRenderResolution)
     EXPECT_EQ(odd.pdfFontY, 15);
     EXPECT_EQ(odd.centre, 446);
     EXPECT_EQ(odd.pdfOdsazeniZleva, 54);
+    EXPECT_EQ(odd.rightMargin, 837);
 }
 
 TEST(PdfTextGrid, RoundsHalvesToEven)

@@ -245,6 +245,113 @@ TEST_F(PdfRendererTest, TextHeightKeepsTheLastRowOnThePage)
     EXPECT_FALSE(boxes.out.contains(QStringLiteral(">Poslední</word>"))) << boxes.out.toStdString();
 }
 
+// A line of Czech words exactly `length` characters long, neither beginning nor ending with
+// a blank.
+QString wordsOfLength(int length)
+{
+    static const QStringList words = {QStringLiteral("Příliš"), QStringLiteral("žluťoučký"), QStringLiteral("kůň"),
+                                      QStringLiteral("úpěl"), QStringLiteral("ďábelské"), QStringLiteral("ódy;")};
+    QString line;
+    for (int i = 0; line.size() < length; ++i)
+        line += words[i % words.size()] + QLatin1Char(' ');
+    line.truncate(length);
+    if (line.endsWith(QLatin1Char(' ')))
+        line[length - 1] = QLatin1Char('x');
+    return line;
+}
+
+// Lines are printed whole. One that fits lies exactly where it always has, every word on its
+// columns; one that would run past the margin mirroring the left indent (745 units, 558.75 pt)
+// is condensed to end there, in its own row and size, every word whole and in its order.
+TEST_F(PdfRendererTest, ALineEndsInsideTheMirroredMarginAndOneThatFitsStaysWhereItWas)
+{
+    const TextGrid grid = textGrid(a4Canvas(96));
+    ASSERT_EQ(grid.rightMargin, 745);
+    const double margin = 745 * 0.75;
+    struct Case {
+        const char *name;
+        int x;
+        int pointSize;
+        bool bold;
+        int length; // in columns
+        bool condensed;
+        bool caron = false; // a combining caron after the first letter: one character more, no column more
+        bool wide = false;  // the last character is one the font lacks; another font draws it wider
+    };
+    const Case cases[] = {
+        {"87 columns, 10 pt", 48, 10, false, 87, false},
+        {"87 columns, 10 pt bold", 48, 10, true, 87, false},
+        {"108 columns, 8 pt", 48, 8, false, 108, false},
+        {"106 columns, 8 pt, 15 units further right", 63, 8, false, 106, false},
+        {"a short line", 48, 10, false, 12, false},
+        {"87 columns, 10 pt, with a combining caron", 48, 10, false, 87, false, true},
+        {"88 columns, 10 pt, with a combining caron", 48, 10, false, 88, true, true},
+        {"87 characters, 10 pt, the last one wider", 48, 10, false, 87, true, false, true},
+        {"88 columns, 10 pt", 48, 10, false, 88, true},
+        {"130 columns, 10 pt bold", 48, 10, true, 130, true},
+        {"109 columns, 8 pt", 48, 8, false, 109, true},
+        {"107 columns, 8 pt, 15 units further right", 63, 8, false, 107, true},
+        {"250 columns, 10 pt", 48, 10, false, 250, true},
+    };
+    Page page;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        DrawItem item;
+        item.x = cases[i].x;
+        item.y = (i + kHeaderRows) * grid.pdfFontY * 2;
+        item.text = wordsOfLength(cases[i].length);
+        if (cases[i].caron)
+            item.text.insert(1, QChar(0x030C));
+        if (cases[i].wide)
+            item.text.back() = QChar(0x2230); // a volume integral: not in Liberation Mono
+        item.pointSize = cases[i].pointSize;
+        item.bold = cases[i].bold;
+        item.right = grid.rightMargin;
+        page.items << item;
+    }
+    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
+    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(textfile::writeBytes(QStringLiteral("okraje.pdf"), result.bytes));
+    const QList<pdftools::Word> found = pdftools::pdfWords(QStringLiteral("okraje.pdf"));
+
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const DrawItem &item = page.items[i];
+        // A column in points: at 10 pt the 8 units of the grid's column; at 8 pt the font's own
+        // advance, 1229 of Liberation Mono's 2048 units to the em.
+        const double column = c.pointSize == 10 ? 6.0 : 8 * 1229.0 / 2048.0;
+        const double left = c.x * 0.75;
+        const double natural = c.length * column;
+        const double scale = c.condensed ? (margin - left) / natural : 1.0;
+        ASSERT_EQ(left + natural > margin, c.condensed && !c.wide) << "the case does not test what its name says";
+
+        QList<pdftools::Word> row;
+        for (const pdftools::Word &w : found)
+            if (qAbs(w.yMin - item.y * 0.75) < 2.0)
+                row << w;
+        QStringList expected;
+        qsizetype at = 0;
+        for (const QString &word : item.text.split(QLatin1Char(' '))) {
+            expected << word;
+            const qsizetype columns = c.caron && expected.size() == 1 ? word.size() - 1 : word.size();
+            const qsizetype k = expected.size() - 1;
+            if (k < row.size() && !c.wide) {
+                EXPECT_NEAR(row[k].xMin, left + at * column * scale, 0.01) << word.toStdString();
+                EXPECT_NEAR(row[k].xMax, left + (at + columns) * column * scale, 0.01) << word.toStdString();
+                if (columns == word.size()) // the caron may come from another font, of other height
+                    EXPECT_NEAR(row[k].yMax - row[k].yMin, c.pointSize * 1.13, 1.0) << word.toStdString();
+            }
+            at += columns + 1;
+        }
+        QStringList texts;
+        for (const pdftools::Word &w : row)
+            texts << w.text;
+        EXPECT_EQ(texts, expected);
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_LE(row.last().xMax, margin + 0.01);
+    }
+}
+
 TEST_F(PdfRendererTest, PictureThatIsNotAReadableJpegFailsTheRun)
 {
     QImage png(20, 20, QImage::Format_RGB32);
@@ -318,10 +425,10 @@ TEST_F(PdfRendererTest, APageByPageDocumentIsTheSameFileAsOneDrawnAtOnce)
     PdfDocument document(QStringLiteral("Liberation Mono"), pictures, &output, kPiece);
     ASSERT_TRUE(document.begin());
     int pageCount = 0;
-    layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true, [&](Page &&page) {
+    ASSERT_TRUE(layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Questions, true, [&](Page &&page) {
         ++pageCount;
-        document.drawPage(page);
-    });
+        return document.drawPage(page);
+    }));
     ASSERT_TRUE(document.finish());
     EXPECT_EQ(pageCount, pages.size());
 
@@ -331,6 +438,66 @@ TEST_F(PdfRendererTest, APageByPageDocumentIsTheSameFileAsOneDrawnAtOnce)
     };
     EXPECT_EQ(handedOn.size(), atOnce.bytes.size());
     EXPECT_TRUE(withoutTime(handedOn) == withoutTime(atOnce.bytes));
+}
+
+// An output that takes `room` bytes and then, like a full disk, only what still fits; it
+// notes every write in the log.
+class FillingDevice : public QIODevice {
+public:
+    FillingDevice(qint64 room, QStringList *log) : m_room(room), m_log(log) {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        const qint64 taken = std::min(length, m_room);
+        m_room -= taken;
+        *m_log << (taken == length ? QStringLiteral("written") : QStringLiteral("write failed"));
+        return taken;
+    }
+
+private:
+    qint64 m_room;
+    QStringList *m_log;
+};
+
+// The first piece that does not reach the output ends the run: the page in whose turn it came
+// is not drawn, no page is laid out after it, and the document never writes again.
+TEST_F(PdfRendererTest, TheFirstFailedWriteStopsTheRunBeforeTheNextPage)
+{
+    QStringList lines;
+    for (int v = 1; v <= 30; ++v)
+        addVariant(lines, v, QStringLiteral("obr/velký.jpg"), true);
+    const TextGrid grid = textGrid(a4Canvas(96));
+    WorkLists lists;
+    ASSERT_EQ(breakPages(lines, grid.pdfFontY, true, lists, kA4Paper), BreakResult::Ok);
+    const qsizetype pageCount = layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Answers, false).size();
+    ASSERT_EQ(pageCount, 30);
+
+    Pictures pictures;
+    QString failed;
+    ASSERT_TRUE(loadPictures(picturePaths(lines), &pictures, &failed)) << failed.toStdString();
+    QStringList log;
+    FillingDevice disk(8 << 10, &log);
+    ASSERT_TRUE(disk.open(QIODevice::WriteOnly));
+    PdfDocument document(QStringLiteral("Liberation Mono"), pictures, &disk, 1 << 10);
+    ASSERT_TRUE(document.begin());
+    int page = 0;
+    const bool whole = layoutSheets(lines, lists.pageEnds, grid, PdfSheet::Answers, false, [&](Page &&p) {
+        log << QStringLiteral("page %1").arg(++page);
+        const bool drawn = document.drawPage(p);
+        if (drawn)
+            log << QStringLiteral("drawn");
+        return drawn;
+    });
+
+    EXPECT_FALSE(whole);
+    ASSERT_EQ(log.count(QStringLiteral("write failed")), 1) << log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("write failed")) << log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(page, 2);
+    EXPECT_LT(page, pageCount);
+    EXPECT_FALSE(document.finish());
+    EXPECT_EQ(log.last(), QStringLiteral("write failed")) << "written after the failure";
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "PdfWindowFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 
 #include <memory>
 
@@ -234,6 +236,72 @@ TEST_F(PdfFailure, AWriteCutShortKeepsTheEarlierFile)
     EXPECT_EQ(enabledPrintControls(), (QStringList{QStringLiteral("Button18"), QStringLiteral("CheckBox33"),
                                                    QStringLiteral("Button19"), QStringLiteral("CheckBox32"),
                                                    QStringLiteral("CheckBox34"), QStringLiteral("CheckBox28")}));
+}
+
+// A JPEG picture of noise, which compresses badly: a few of them make a file of megabytes.
+void writeNoiseJpeg(const QString &path, int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(image.save(path, "JPEG", 100));
+}
+
+// The disk fills up part-way through a long file: the message comes at once, before the
+// pages after the failed write are laid out or drawn; the earlier file of that name stays
+// whole and nothing is left behind. The event pump reads its clock on every step of a run;
+// while the page ends are in their memo, the steps are the lines laid out and the pages
+// drawn, so counting them shows how far the drawing went.
+TEST_F(PdfFailure, AWriteThatFailsPartWayStopsTheRunAtOnce)
+{
+    // Twenty pages, each with a picture of its own, about a megabyte every three pages.
+    constexpr int kPages = 20;
+    PreviewLines questions;
+    variantStart(questions).separator();
+    for (int p = 1; p <= kPages; ++p) {
+        const QString picture = QStringLiteral("obr/šum%1.jpg").arg(p);
+        writeNoiseJpeg(inFolder(picture), 650, 450, p);
+        questions.line(QStringLiteral("%1. Co je na obrázku?").arg(p)).line(QString());
+        questions.picture(picture, 650, 450).line(QString()).textUntil(questions.row() + 20).separator();
+    }
+    questions.end();
+    PreviewLines answers;
+    variantStart(answers).separator().end();
+    assembleThenUse(questions.lines, answers.lines);
+    form->CheckBox33->setChecked(false);
+
+    int steps = 0;
+    form->pumpa().setClock([&] {
+        if (form->Memo18->Count() > 0)
+            ++steps;
+        return qint64(0);
+    });
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    const QString earlier = inFolder(questionsPdfName(kStamp));
+    const QByteArray before = testfiles::readFile(earlier);
+    ASSERT_GT(before.size(), 2 << 20) << "the file must be long enough to be written in several pieces";
+    ASSERT_EQ(pdftools::pdfPages(earlier), kPages);
+    const int wholeRun = steps;
+    const QStringList folderBefore = QDir(inFolder(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    steps = 0;
+    int stepsAtMessage = -1;
+    platform.onMessage = [&](const QString &) { stepsAtMessage = steps; };
+    {
+        const testfiles::FileSizeLimit limit(100 << 10); // the first piece of a megabyte does not fit
+        form->Button18Click();                              // the same clock, so the same file name
+    }
+    EXPECT_EQ(platform.messages, QStringList{kWriteMessage});
+    EXPECT_LT(stepsAtMessage, wholeRun / 3) << "of " << wholeRun << " steps of drawing a whole run";
+    EXPECT_EQ(testfiles::readFile(earlier), before);
+    EXPECT_EQ(QDir(inFolder(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folderBefore);
+    EXPECT_EQ(platform.openedDocuments, QStringList{earlier});
+    EXPECT_TRUE(form->Panel66->isHidden());
+    EXPECT_FALSE(form->probihaOperace());
 }
 
 // No bank is loaded while the preview of an earlier assembly is still there: either button

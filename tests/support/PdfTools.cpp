@@ -56,6 +56,34 @@ QString pdfText(const QString &file)
     return text.out;
 }
 
+QList<Word> pdfWords(const QString &file)
+{
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                   QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    EXPECT_EQ(boxes.exitCode, 0) << boxes.out.toStdString();
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+                       "([^<]*)</word>"));
+    QList<Word> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(boxes.out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(5).isNull() && m.captured(1).isNull()) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({page, text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
+    }
+    return words;
+}
+
 void expectSoundPdf(const QString &file, int pages, BoldFace bold)
 {
     SCOPED_TRACE(QFileInfo(file).fileName().toStdString());

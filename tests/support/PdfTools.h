@@ -27,6 +27,17 @@ int pdfPages(const QString &file);
 // The text of a PDF file as pdftotext reads it (UTF-8, layout of the pages kept).
 QString pdfText(const QString &file);
 
+// One word as pdftotext -bbox finds it: its page (from 1), its text and its box in points
+// (1/72 inch, from the page's top-left corner).
+struct Word {
+    int page = 0;
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// Every word of every page of a PDF file, in reading order.
+QList<Word> pdfWords(const QString &file);
+
 // Whether the file has a bold face among its fonts.
 enum class BoldFace { Absent, Present };
 
