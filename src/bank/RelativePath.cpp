@@ -20,13 +20,11 @@ QString fcPolozkaSlozky(const QString &slozka, const QString &jmeno)
 {
     if (QFileInfo::exists(slozka + QLatin1Char('/') + jmeno))
         return jmeno;
-    const QStringList polozky =
-        QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &polozka : polozky)
-        if (polozka.compare(jmeno, Qt::CaseInsensitive) == 0)
-            return polozka;
-    return QString();
+    return TPametSlozek::fcPolozka(slozka, jmeno);
 }
+
+// The object that keeps the folder listings now; none outside a run.
+TPametSlozek *pametSlozek = nullptr;
 
 } // namespace
 
@@ -89,4 +87,45 @@ QString fcSouborObrazku(const QString &mUlozenaCesta)
     if (!soubor.isFile())
         return QString();
     return soubor.canonicalFilePath();
+}
+
+TPametSlozek::TPametSlozek()
+{
+    if (!pametSlozek) {
+        pametSlozek = this;
+        m_aktivni = true;
+    }
+}
+
+TPametSlozek::~TPametSlozek()
+{
+    if (m_aktivni)
+        pametSlozek = nullptr;
+}
+
+TPametSlozek::TVypis TPametSlozek::fcVypis(const QString &slozka)
+{
+    TVypis vypis;
+    const QStringList polozky =
+        QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &polozka : polozky) {
+        // Of names that differ only in letter case, the first in name order is the one found.
+        const QString klic = polozka.toCaseFolded();
+        if (!vypis.contains(klic))
+            vypis.insert(klic, polozka);
+    }
+    return vypis;
+}
+
+QString TPametSlozek::fcPolozka(const QString &slozka, const QString &jmeno)
+{
+    TPametSlozek *pamet = pametSlozek;
+    if (!pamet)
+        return fcVypis(slozka).value(jmeno.toCaseFolded());
+    auto it = pamet->m_slozky.constFind(slozka);
+    if (it == pamet->m_slozky.constEnd()) {
+        ++pamet->m_vypisy;
+        it = pamet->m_slozky.insert(slozka, fcVypis(slozka));
+    }
+    return it->value(jmeno.toCaseFolded());
 }
