@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include <string>
+#include <unordered_map>
 
 // Picture paths: a question stores the path of its picture relative to the current directory
 // at the time the picture was chosen.
@@ -49,9 +53,11 @@ public:
     static QString fcPolozka(const QString &slozka, const QString &jmeno);
 
 private:
-    // Case-folded name -> the folder's first entry of that name in name order.
-    using TVypis = QHash<QString, QString>;
+    // Case-folded name -> the folder's first entry of that name in name order, both as the
+    // file system spells them.
+    using TVypis = std::unordered_map<std::string, std::string>;
     static TVypis fcVypis(const QString &slozka);
+    static std::string fcKlic(const QByteArray &jmeno);
 
     QHash<QString, TVypis> m_slozky;
     int m_vypisy = 0;
