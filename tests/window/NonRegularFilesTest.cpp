@@ -1,7 +1,8 @@
 // Only regular files are read: a FIFO or a device chosen as a bank or a header file gets the
-// message that the file cannot be read, and a FIFO in place of "Hlavicka.txt" counts as a
-// header file that cannot be read. Nothing waits on a FIFO: a reader left waiting is let go
-// after two seconds by a watchdog, and the test fails instead of hanging.
+// message that the file cannot be read, a FIFO chosen in "Hlavička" is not copied, and a FIFO
+// in place of "Hlavicka.txt" counts as a header file that cannot be read. Nothing waits on a
+// FIFO: a reader left waiting is let go after two seconds by a watchdog, and the test fails
+// instead of hanging.
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -55,6 +56,20 @@ TEST_F(NonRegularFiles, AFifoOrADeviceChosenAsABankOrAHeaderCannotBeRead)
         fifo.reset();
         QFile::remove(path);
     }
+}
+
+// "Hlavička" copies the chosen header file to "Hlavicka.txt"; a FIFO is not read, so nothing is
+// copied, and like every failed copy it says nothing.
+TEST_F(NonRegularFiles, AFifoChosenInHlavickaIsNotCopied)
+{
+    testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/Hlavicka_roura.txt"));
+    ASSERT_TRUE(fifo.created());
+    platform.setNextFileName(folder() + QStringLiteral("/Hlavicka_roura.txt"));
+    form->Button2Click();
+    EXPECT_FALSE(fifo.hadToUnblock());
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Hlavicka.txt")));
+    EXPECT_NE(form->StatusBar1->panelText(1), QStringLiteral("Hlavička testu byla přepsána."));
 }
 
 TEST_F(NonRegularFiles, AFifoAsHlavickaTxtGivesTheAssemblyNoHeaderLine)
