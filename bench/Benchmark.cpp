@@ -3,8 +3,9 @@
 // it, an assembly of 50 variants of 30 questions with shuffled answers and both previews, and
 // both PDF files of that assembly, without and with pictures; what an assembly costs without
 // shuffling and when the draw has to find every question of a category; and the largest run,
-// 50 variants of all 999 questions with both PDF files. Each row also gives the peak memory
-// of the process while it ran.
+// 50 variants of all 999 questions with both PDF files; and a load of 300 questions whose
+// picture paths name files in a folder of 10,000, exactly and in another letter case. Each row
+// also gives the peak memory of the process while it ran.
 #include "shell/Main.h"
 
 #include "bank/BankReader.h"
@@ -177,6 +178,41 @@ void readAndParse(TForm1 &form, const QString &bank)
         QStringLiteral("%1 questions, %2 KB").arg(questions).arg(QFileInfo(bank).size() / 1024));
 }
 
+// Loads of a bank of 300 questions whose pictures lie in a folder of 10,000 files: the paths
+// written exactly as the files are named, and in another letter case, as banks made on
+// Windows may have them (".\OBR\P3.JPG" for "obr/p3.jpg"), which the walk has to look up in
+// the folder listings. The bank lies beside the folder.
+void picturesInALargeFolder(TForm1 &form, FakePlatform &platform, const QDir &dir)
+{
+    const QString folder = dir.filePath(QStringLiteral("velka/obr"));
+    QDir().mkpath(folder);
+    // 300 pictures, one for each question, among 9,700 other files.
+    for (int k = 0; k < 9700; ++k) {
+        QFile file(folder + QStringLiteral("/soubor%1.txt").arg(k, 5, 10, QLatin1Char('0')));
+        file.open(QIODevice::WriteOnly);
+    }
+    for (int k = 1; k <= 300; ++k)
+        testfiles::writeJpeg(folder + QStringLiteral("/p%1.jpg").arg(k), 32, 24);
+    for (const bool exact : {true, false}) {
+        QStringList lines{QStringLiteral("$Examoid"), QStringLiteral("Obrázky"), QStringLiteral("1.9.2018"),
+                          QStringLiteral("Jan Novák"), QStringLiteral("----------")};
+        for (int i = 1; i <= 300; ++i)
+            lines << QStringLiteral("Otázka %1?").arg(i)
+                  << (exact ? QStringLiteral("@.\\obr\\p%1.jpg") : QStringLiteral("@.\\OBR\\P%1.JPG")).arg(i)
+                  << QStringLiteral(":odpověď") << QStringLiteral("----------");
+        const QString bank = testfiles::writeCp1250Lines(
+            dir.filePath(exact ? QStringLiteral("velka/presne.txt") : QStringLiteral("velka/jinak.txt")), lines);
+        const double ms = bestOf(kRepeats, [&] {
+            platform.setNextFileName(bank);
+            form.Button4Click();
+        });
+        row(exact ? QStringLiteral("Load, 300 exact picture paths in a folder of 10,000 files")
+                  : QStringLiteral("Load, 300 wrong-case picture paths in a folder of 10,000 files"),
+            ms, QStringLiteral("%1 questions, %2 messages").arg(form.NrMax).arg(platform.messages.size()));
+        platform.messages.clear();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -229,5 +265,6 @@ int main(int argc, char **argv)
             bothPdfs(form, platform, QStringLiteral("of 50 x all 999 ") + label, 1);
         }
     }
+    picturesInALargeFolder(form, platform, QDir(dir.path()));
     return 0;
 }

@@ -56,6 +56,8 @@ private:
 
 void TForm1::Button3Click()
 {
+    if (!fcStiskPovolen())
+        return;
     TOperace operace(*this);
 
     TNastaveniSestavy nastaveni;

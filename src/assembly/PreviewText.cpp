@@ -260,8 +260,9 @@ int procHlavickaVarianty(TListy &listy, int n, const TNastaveniSestavy &nastaven
 
     int headerLines = 0;
     const QString headerFile = fcText(kSouborHlavicky);
-    const QFileInfo info(headerFile);
-    if (!info.exists() || info.isDir()) {
+    // A header file that is there but is no regular file (a folder, a FIFO, a device) counts
+    // as one that cannot be read: no line, and nothing waits on it.
+    if (!QFileInfo(headerFile).exists()) {
         procPrazdnyRadek(o);
     } else {
         QStringList lines;

@@ -72,7 +72,7 @@ bool TForm1::procNactiTest()
         } else {
             while (Nr > 1) {
                 m_pumpa();
-                Button6Click();
+                procStiskni(&TForm1::Button6Click);
             }
         }
     }

@@ -32,40 +32,13 @@ QString zpravaNezapsatelne(const TNezapsatelneTexty &texty)
            QStringLiteral("\r\n\r\n") + QStringLiteral("Přesto test uložit?");
 }
 
-// While a bank is being saved, the buttons that would start another load, save, assembly or
-// PDF run are disabled; they get their states back before the reset that ends the save sets
-// its own. ("Načíst test", "Založit test" and "Expertně" are disabled by the editor's own
-// move to the next question, which storing the question on screen makes.)
-class TZmrazeniTlacitek {
-public:
-    explicit TZmrazeniTlacitek(std::initializer_list<QWidget *> tlacitka)
-    {
-        for (QWidget *w : tlacitka) {
-            m_stav.append({w, w->isEnabled()});
-            w->setEnabled(false);
-        }
-    }
-    ~TZmrazeniTlacitek() { uvolni(); }
-    TZmrazeniTlacitek(const TZmrazeniTlacitek &) = delete;
-    TZmrazeniTlacitek &operator=(const TZmrazeniTlacitek &) = delete;
-
-    void uvolni()
-    {
-        for (const auto &[w, povoleno] : std::as_const(m_stav))
-            w->setEnabled(povoleno);
-        m_stav.clear();
-    }
-
-private:
-    QList<QPair<QWidget *, bool>> m_stav;
-};
-
 } // namespace
 
 void TForm1::Button9Click()
 {
+    if (!fcStiskPovolen())
+        return;
     TOperace operace(*this);
-    TZmrazeniTlacitek zmrazeni{Button1, Button3, Button9, Button18, Button19};
 
     // 1. The bank's name, author and date must be given.
     if (!fcHlavickaBankyZadana(Edit1->text(), Edit2->text(), Edit3->text())) {
@@ -75,12 +48,12 @@ void TForm1::Button9Click()
 
     // 2. Store the question on screen: each move stores the form before it moves.
     ScrollBox1->hide();
-    if (Button6->isEnabled()) {
-        Button6Click();
-        Button7Click();
+    if (fcPovoleno(Button6)) {
+        procStiskni(&TForm1::Button6Click);
+        procStiskni(&TForm1::Button7Click);
     } else {
-        Button7Click();
-        Button6Click();
+        procStiskni(&TForm1::Button7Click);
+        procStiskni(&TForm1::Button6Click);
     }
     ScrollBox1->show();
     procEditacniPocitadla();
@@ -152,13 +125,12 @@ void TForm1::Button9Click()
     }
 
     // 11. The bank is no longer in memory.
-    zmrazeni.uvolni();
     procNullSekvence();
 
     // 12. The reload question.
     if (zapsano) {
         if (m_platform.askYesNo(QStringLiteral("Znovu načíst právě uložený test?"), QStringLiteral("Examoid2")))
-            Button4Click();
+            procStiskni(&TForm1::Button4Click);
         else
             souborTestMem.clear();
     }

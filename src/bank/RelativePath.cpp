@@ -1,8 +1,12 @@
 #include "bank/RelativePath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cstring>
+#include <dirent.h>
 
 namespace {
 
@@ -20,13 +24,11 @@ QString fcPolozkaSlozky(const QString &slozka, const QString &jmeno)
 {
     if (QFileInfo::exists(slozka + QLatin1Char('/') + jmeno))
         return jmeno;
-    const QStringList polozky =
-        QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &polozka : polozky)
-        if (polozka.compare(jmeno, Qt::CaseInsensitive) == 0)
-            return polozka;
-    return QString();
+    return TPametSlozek::fcPolozka(slozka, jmeno);
 }
+
+// The object that keeps the folder listings now; none outside a run.
+TPametSlozek *pametSlozek = nullptr;
 
 } // namespace
 
@@ -89,4 +91,75 @@ QString fcSouborObrazku(const QString &mUlozenaCesta)
     if (!soubor.isFile())
         return QString();
     return soubor.canonicalFilePath();
+}
+
+TPametSlozek::TPametSlozek()
+{
+    if (!pametSlozek) {
+        pametSlozek = this;
+        m_aktivni = true;
+    }
+}
+
+TPametSlozek::~TPametSlozek()
+{
+    if (m_aktivni)
+        pametSlozek = nullptr;
+}
+
+std::string TPametSlozek::fcKlic(const QByteArray &jmeno)
+{
+    // A name of ASCII letters folds byte by byte (the usual case, cheap for thousands of
+    // files); any other name as Unicode text.
+    std::string klic(jmeno.constData(), size_t(jmeno.size()));
+    for (char &c : klic) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QFile::decodeName(jmeno).toCaseFolded().toUtf8().toStdString();
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return klic;
+}
+
+TPametSlozek::TVypis TPametSlozek::fcVypis(const QString &slozka)
+{
+    // The folder is read straight from the system and its names are kept as the system gives
+    // them: a folder of many thousands of files is listed in a few milliseconds, nothing is
+    // sorted and no name is converted that is never asked for.
+    TVypis vypis;
+    DIR *adresar = ::opendir(QFile::encodeName(slozka).constData());
+    if (!adresar)
+        return vypis;
+    while (const dirent *polozka = ::readdir(adresar)) {
+        const QByteArray jmeno = QByteArray::fromRawData(polozka->d_name, qsizetype(std::strlen(polozka->d_name)));
+        if (jmeno == "." || jmeno == "..")
+            continue;
+        auto [it, nova] = vypis.try_emplace(fcKlic(jmeno), jmeno.constData(), size_t(jmeno.size()));
+        // Of names that differ only in letter case, the first in name order is the one found
+        // (the order of QDir::Name, which compares the texts exactly).
+        if (!nova && QFile::decodeName(jmeno) < QFile::decodeName(QByteArray::fromStdString(it->second)))
+            it->second.assign(jmeno.constData(), size_t(jmeno.size()));
+    }
+    ::closedir(adresar);
+    return vypis;
+}
+
+QString TPametSlozek::fcPolozka(const QString &slozka, const QString &jmeno)
+{
+    const std::string klic = fcKlic(QFile::encodeName(jmeno));
+    const auto najdi = [&klic](const TVypis &vypis) {
+        const auto it = vypis.find(klic);
+        return it == vypis.end() ? QString() : QFile::decodeName(QByteArray::fromStdString(it->second));
+    };
+    TPametSlozek *pamet = pametSlozek;
+    if (!pamet)
+        return najdi(fcVypis(slozka));
+    // "." and ".." in the folder's path do not make it another folder.
+    const QString cista = QDir::cleanPath(slozka);
+    auto it = pamet->m_slozky.constFind(cista);
+    if (it == pamet->m_slozky.constEnd()) {
+        ++pamet->m_vypisy;
+        it = pamet->m_slozky.insert(cista, fcVypis(slozka));
+    }
+    return najdi(*it);
 }

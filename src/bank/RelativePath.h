@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+
+#include <string>
+#include <unordered_map>
 
 // Picture paths: a question stores the path of its picture relative to the current directory
 // at the time the picture was chosen.
@@ -24,3 +29,37 @@ QString fcCestaKOtevreni(const QString &mUlozenaCesta);
 // regular file: missing, a folder, a FIFO or a device. Every picture is opened through this,
 // so nothing that could block the window is ever opened as a picture.
 QString fcSouborObrazku(const QString &mUlozenaCesta);
+
+// Keeps the listing of every folder that a lookup in another letter case reads, for as long
+// as the object lives: one load with its walk, one assembly, one PDF run. Without it each
+// path in another case lists its folders again, and a folder of thousands of files makes a
+// bank of such paths slow; with it each folder is listed at most once, also for paths that
+// name nothing. Objects nest: the outermost one keeps the listings, an inner one changes
+// nothing. Files that appear during its life are still found when their name is written
+// exactly.
+class TPametSlozek {
+public:
+    TPametSlozek();
+    ~TPametSlozek();
+    TPametSlozek(const TPametSlozek &) = delete;
+    TPametSlozek &operator=(const TPametSlozek &) = delete;
+
+    // How many folders have been listed while this object kept the listings.
+    int pocetVypisu() const { return m_vypisy; }
+
+    // The entry of the folder that `jmeno` names without regard to letter case (the first in
+    // name order), or an empty text; the folder is listed when the active object does not hold
+    // it yet, or every time when no object is alive.
+    static QString fcPolozka(const QString &slozka, const QString &jmeno);
+
+private:
+    // Case-folded name -> the folder's first entry of that name in name order, both as the
+    // file system spells them.
+    using TVypis = std::unordered_map<std::string, std::string>;
+    static TVypis fcVypis(const QString &slozka);
+    static std::string fcKlic(const QByteArray &jmeno);
+
+    QHash<QString, TVypis> m_slozky;
+    int m_vypisy = 0;
+    bool m_aktivni = false;
+};

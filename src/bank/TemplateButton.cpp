@@ -11,6 +11,9 @@
 
 void TForm1::Button10Click()
 {
+    if (!fcStiskPovolen())
+        return;
+    TOperace operace(*this);
     procNullSekvence();
     const QString jmeno = QStringLiteral("Test_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
     const QString datum = fcKratkeDatum(m_platform.currentTime().date());

@@ -77,6 +77,8 @@ void TForm1::procOpustitOtazku()
 
 void TForm1::Button6Click()
 {
+    if (!fcStiskPovolen())
+        return;
     // Question 1 has nothing before it; the store never reaches below record 1.
     if (Nr < 2)
         return;
@@ -93,6 +95,8 @@ void TForm1::Button6Click()
 
 void TForm1::Button7Click()
 {
+    if (!fcStiskPovolen())
+        return;
     // The store holds 999 questions; the editor never goes past the last one.
     if (Nr >= kMaxOtazek)
         return;
@@ -115,15 +119,17 @@ void TForm1::procJdiNa(int a)
 {
     ScrollBox1->hide();
     while (Nr > 1)
-        Button6Click();
+        procStiskni(&TForm1::Button6Click);
     if (a != 1)
         while (Nr < a)
-            Button7Click();
+            procStiskni(&TForm1::Button7Click);
     ScrollBox1->show();
 }
 
 void TForm1::Button12Click()
 {
+    if (!fcStiskPovolen())
+        return;
     int a = 0;
     if (parseWholeNumber(Edit5->text(), &a) && a >= 1 && a <= NrMax)
         procJdiNa(a);
@@ -131,17 +137,24 @@ void TForm1::Button12Click()
 
 void TForm1::Button8Click()
 {
+    if (!fcStiskPovolen())
+        return;
     procNullVCLEditacniFormular();
 }
 
 void TForm1::Button13Click()
 {
+    if (!fcStiskPovolen())
+        return;
+    TOperace operace(*this);
     if (m_platform.askYesNo(QStringLiteral("Data nebudou uložena. Opravdu zavřít test?"), QStringLiteral("Examoid2")))
         procNullSekvence();
 }
 
 void TForm1::Button5Click()
 {
+    if (!fcStiskPovolen())
+        return;
     procNullSekvence();
     Edit3->setText(fcKratkeDatum(m_platform.currentTime().date()));
     Button10->show();
@@ -155,6 +168,8 @@ void TForm1::Button5Click()
 
 void TForm1::Button4Click()
 {
+    if (!fcStiskPovolen())
+        return;
     TOperace operace(*this);
     nacteniTestu = false;
     nacteniZruseno = !procNactiTest();

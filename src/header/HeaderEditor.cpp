@@ -6,8 +6,6 @@
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
-
 namespace {
 
 const QString kFiltrHlavicky = QStringLiteral("Textové soubory s hlavičkou|Hlavick*.txt");
@@ -48,20 +46,27 @@ QString zpravaHlavickaJinak(const QStringList &radky)
 
 void TForm1::Button2Click()
 {
+    if (!fcStiskPovolen())
+        return;
+    TOperace operace(*this);
     const QString soubor = m_platform.openFileDialog(kFiltrHlavicky);
     if (soubor.isEmpty())
         return;
     // The dialog made the chosen file's folder current, so the copy lands beside it. The copy is
-    // written whole or not at all; choosing "Hlavicka.txt" itself leaves it as it is.
-    QFile zdroj(soubor);
-    if (fcHoleJmenoSouboru(soubor) == QLatin1String("Hlavicka.txt") || !zdroj.open(QIODevice::ReadOnly))
+    // written whole or not at all; choosing "Hlavicka.txt" itself leaves it as it is, and so
+    // does a file that cannot be read or is no regular file (it is not waited on).
+    QByteArray obsah;
+    if (fcHoleJmenoSouboru(soubor) == QLatin1String("Hlavicka.txt") || !textfile::readFile(soubor, &obsah))
         return;
-    if (textfile::writeBytes(QStringLiteral("Hlavicka.txt"), zdroj.readAll()))
+    if (textfile::writeBytes(QStringLiteral("Hlavicka.txt"), obsah))
         procStavovaZprava(QStringLiteral("Hlavička testu byla přepsána."));
 }
 
 void TForm1::Button14Click()
 {
+    if (!fcStiskPovolen())
+        return;
+    TOperace operace(*this);
     RichViewEdit3->Clear();
     RichViewEdit3->Format();
     const QString soubor = m_platform.openFileDialog(kFiltrHlavicky);
@@ -81,6 +86,8 @@ void TForm1::Button14Click()
 
 void TForm1::Button15Click()
 {
+    if (!fcStiskPovolen())
+        return;
     const QChar blank(u' '), dot(u'.'), dash(u'-');
     RichViewEdit3->Clear();
     const QStringList lines = {
@@ -121,12 +128,17 @@ void TForm1::Button15Click()
 
 void TForm1::Button16Click()
 {
+    if (!fcStiskPovolen())
+        return;
     RichViewEdit3->Clear();
     RichViewEdit3->Format();
 }
 
 void TForm1::Button17Click()
 {
+    if (!fcStiskPovolen())
+        return;
+    TOperace operace(*this);
     const int n = RichViewEdit3->LineCount();
     if (n > kMaxRadkuHlavicky) {
         m_platform.showMessage(QStringLiteral("Hlavička testu nebyla uložena.") + QStringLiteral("\r\n") +

@@ -40,11 +40,15 @@ void TForm1::CheckBox33Click()
 
 void TForm1::Button18Click()
 {
+    if (!fcStiskPovolen())
+        return;
     procPdf(pdf::PdfSheet::Questions);
 }
 
 void TForm1::Button19Click()
 {
+    if (!fcStiskPovolen())
+        return;
     procPdf(pdf::PdfSheet::Answers);
 }
 
@@ -135,6 +139,6 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
     if (CheckBox34->isChecked())
         m_platform.openDocument(pdfPDFJmenoSouboru);
     if (otazky && CheckBox33->isChecked())
-        Button19Click();
+        procStiskni(&TForm1::Button19Click);
     procDefaultTiskovyFormular();
 }

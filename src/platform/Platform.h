@@ -11,7 +11,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box with an OK button.
+    // A modal message box with an OK button, titled with the program's name "Examoid2".
     virtual void showMessage(const QString &text) = 0;
 
     // A modal yes/no box with a caption; true for "yes".

@@ -16,17 +16,14 @@
 
 namespace {
 
-// Message boxes without a caption of their own carry the executable's name.
-QString applicationCaption()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+// Message boxes carry the program's name, the OK boxes as well as the yes/no boxes.
+const QString kTitulek = QStringLiteral("Examoid2");
 
 } // namespace
 
 void QtPlatform::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationCaption(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, kTitulek, text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 

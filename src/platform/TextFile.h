@@ -26,7 +26,13 @@ QString decode(const QByteArray &bytes);
 // very end adds no empty line.
 QStringList splitLines(const QString &text);
 
-// Reads a whole text file into lines; false (and no lines) when it cannot be opened or read.
+// Reads a whole regular file. False (and no bytes) when it cannot be opened or read, and when
+// the path names no regular file: a FIFO, a device or a folder is never read, and nothing
+// waits on it (a FIFO without a writer would block for ever, a device may never end).
+bool readFile(const QString &path, QByteArray *bytes);
+
+// Reads a whole text file into lines (readFile, decode, splitLines); false (and no lines) when
+// it cannot be opened or read or is no regular file.
 bool readLines(const QString &path, QStringList *lines);
 
 // Text to Windows-1250. A character that Windows-1250 cannot hold is written as "?".

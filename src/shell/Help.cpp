@@ -26,6 +26,8 @@ QString TForm1::fcNapoveda()
 
 void TForm1::Button11Click()
 {
+    if (!fcStiskPovolen())
+        return;
     Memo12->Clear();
     procZobrazRAWData(1, NrMax);
 }

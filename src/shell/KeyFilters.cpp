@@ -161,16 +161,12 @@ bool TForm1::FormMouseWheel(Qt::KeyboardModifiers, int WheelDelta, const QPoint 
 
 void TForm1::Button1Click()
 {
-    // "Test" starts no load while a load, save, assembly or PDF run is in progress.
-    if (probihaOperace())
+    if (!fcStiskPovolen())
         return;
     TOperace operace(*this);
     const bool vystrahaPredtim = zobrazVystrahu;
-    const bool povoleno = Button1->isEnabled();
-    Button1->setEnabled(false);
     zobrazVystrahu = true;
-    Button4Click();
-    Button1->setEnabled(povoleno);
+    procStiskni(&TForm1::Button4Click);
     PageControl1->setCurrentWidget(TabSheet1);
     // A cancelled file dialog changes nothing: the assembly controls and a warning still due
     // from an earlier load stay as they were.

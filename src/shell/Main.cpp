@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "bank/RelativePath.h"
 #include "platform/Platform.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -75,11 +76,60 @@ private:
 
 } // namespace
 
+// Keeps the window's buttons disabled while a run is in progress without losing what the
+// program sets meanwhile (a load's reset enables "Načíst test", an assembly enables the PDF
+// buttons): each button keeps its own state in Qt's flag of an explicitly disabled widget,
+// which setEnabled() always sets, the widget itself stays disabled, and once the run is over
+// every button takes its own state again.
+class TZamekTlacitek : public QObject {
+public:
+    using QObject::QObject;
+
+    void zamkni(const QList<QWidget *> &tlacitka)
+    {
+        m_tlacitka = tlacitka;
+        for (QWidget *t : std::as_const(m_tlacitka)) {
+            const bool vlastni = TForm1::fcPovoleno(t);
+            t->setEnabled(false);
+            t->setAttribute(Qt::WA_ForceDisabled, !vlastni);
+            t->installEventFilter(this);
+        }
+    }
+
+    void odemkni()
+    {
+        for (QWidget *t : std::as_const(m_tlacitka)) {
+            t->removeEventFilter(this);
+            t->setEnabled(TForm1::fcPovoleno(t));
+        }
+        m_tlacitka.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The program has enabled a button during the run: the button stays disabled and
+        // keeps that it is enabled.
+        if (event->type() == QEvent::EnabledChange) {
+            auto *t = static_cast<QWidget *>(watched);
+            if (t->isEnabled()) {
+                t->setEnabled(false);
+                t->setAttribute(Qt::WA_ForceDisabled, false);
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QWidget *> m_tlacitka;
+};
+
 TForm1::TForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_filtrBehu = new TFiltrBehu(this);
+    m_zamek = new TZamekTlacitek(this);
     buildWindow();
     connectHandlers();
     FormCreate();
@@ -202,20 +252,54 @@ void TForm1::procZacatekOperace()
     if (m_operace++ > 0)
         return;
     QCoreApplication::instance()->installEventFilter(m_filtrBehu);
+    const auto vsechna = tlacitka();
+    m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()));
+    m_slozky = std::make_unique<TPametSlozek>();
     m_pumpa.start();
 }
 
 void TForm1::procKonecOperace()
 {
     if (m_operace == 1) {
-        // The pump left the input of the run waiting in the queue; it is dropped here rather
-        // than acted on once the controls are enabled again (a second click on a start button
-        // must not start a second run).
-        if (m_pumpa.pumped())
-            QCoreApplication::processEvents();
+        // What was sent to the window during the run is still waiting: user input that the
+        // pump left in the queue, input that arrived while the run never reached the pump, a
+        // press queued by an automation client. It is taken out here, while the run still
+        // stands, so the input filter drops it and the handlers refuse it, rather than acted
+        // on once the buttons are enabled again (a second click on a start button must not
+        // start a second run).
+        QCoreApplication::processEvents();
         QCoreApplication::instance()->removeEventFilter(m_filtrBehu);
+        m_zamek->odemkni();
+        m_slozky.reset();
     }
     --m_operace;
+}
+
+bool TForm1::fcStiskPovolen()
+{
+    if (m_vlastniStisk) {
+        m_vlastniStisk = false;
+        return true;
+    }
+    return m_operace == 0;
+}
+
+void TForm1::procStiskni(void (TForm1::*tlacitko)())
+{
+    m_vlastniStisk = true;
+    (this->*tlacitko)();
+    m_vlastniStisk = false;
+}
+
+std::array<QPushButton *, 19> TForm1::tlacitka() const
+{
+    return {Button1,  Button2,  Button3,  Button4,  Button5,  Button6,  Button7,  Button8,  Button9, Button10,
+            Button11, Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19};
+}
+
+bool TForm1::fcPovoleno(const QWidget *tlacitko)
+{
+    return !tlacitko->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -21,6 +21,8 @@
 #include <memory>
 
 class Platform;
+class TPametSlozek;
+class TZamekTlacitek;
 namespace pdf {
 enum class PdfSheet;
 }
@@ -282,11 +284,14 @@ public:
     std::array<QCheckBox *, 9> markBoxes() const;
     std::array<TPanel *, 9> answerPanels() const;
 
-    // Marks a load, save, assembly or PDF run in progress for its lifetime; the window cannot
-    // be closed meanwhile and takes no user input: the window keeps painting while the run
-    // processes events, and what the user types or clicks meanwhile is dropped, as it would
-    // be by the controls a run disables. Operations nest (a save reloads its bank, "Test"
-    // loads one).
+    // Marks a run in progress for its lifetime: a load with its walk, a save, "Sestava", either
+    // PDF writer, the template bank, the header editor's load and save, the choice of the
+    // header for assembly, closing the bank. Meanwhile one run at a time: the window cannot be
+    // closed, every button is disabled and its handler refuses to start (fcStiskPovolen), the
+    // window takes no user input (it keeps painting while the run processes events, and what
+    // the user types or clicks is dropped, also what is still waiting when the run ends), and
+    // each folder's listing is kept for the picture paths the run looks up. Operations nest (a
+    // save reloads its bank, "Test" loads one).
     class TOperace {
     public:
         explicit TOperace(TForm1 &form) : m_form(form) { m_form.procZacatekOperace(); }
@@ -298,6 +303,21 @@ public:
         TForm1 &m_form;
     };
     bool probihaOperace() const { return m_operace > 0; }
+    // The entry of every button handler: false while a run is in progress, and the handler
+    // then returns at once without changing anything, however the press came (a click, an
+    // accessible action, a queued call, a call from code); true otherwise, and for the presses
+    // the program itself makes as steps of the run (procStiskni).
+    bool fcStiskPovolen();
+    // The program presses one of its own buttons as a step of what it is doing (the loader's
+    // walk presses "Předchozí", "Test" presses "Načíst test", a save stores the question on
+    // screen with "Předchozí" and "Následující" and reloads its bank, "PDF otázky" presses
+    // "PDF odpovědi"): the handler runs even while the run it belongs to is in progress.
+    void procStiskni(void (TForm1::*tlacitko)());
+    // Every button of the window, Button1 to Button19.
+    std::array<QPushButton *, 19> tlacitka() const;
+    // A button's own enabled state: what the program last set, also while a run keeps the
+    // button disabled.
+    static bool fcPovoleno(const QWidget *tlacitko);
     // Lets the window repaint during a run, at most once per interval; the loops of the load's
     // walk, "Sestava" and the PDF writers call it on every step.
     EventPump &pumpa() { return m_pumpa; }
@@ -347,7 +367,10 @@ private:
 
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
+    bool m_vlastniStisk = false; // the next handler to start is pressed by the program itself
     EventPump m_pumpa;
+    TZamekTlacitek *m_zamek = nullptr;       // keeps the buttons disabled during a run
+    std::unique_ptr<TPametSlozek> m_slozky;  // the folder listings of the run
     QObject *m_filtrBehu = nullptr; // while a run is in progress: no user input, no layout steps
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;

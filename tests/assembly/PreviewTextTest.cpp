@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -223,12 +225,6 @@ TEST_F(VariantHead, HeaderFileLines)
     EXPECT_EQ(writeHead(), 0);
     EXPECT_EQ(headerPart(), QStringList({""}));
 
-    // A folder of that name is no header file.
-    QDir().mkdir("Hlavicka.txt");
-    EXPECT_EQ(writeHead(), 0);
-    EXPECT_EQ(headerPart(), QStringList({""}));
-    removeHeader();
-
     // Empty file: no line at all.
     testfiles::writeFile("Hlavicka.txt", QByteArray());
     EXPECT_EQ(writeHead(), 0);
@@ -246,23 +242,47 @@ TEST_F(VariantHead, HeaderFileLines)
     EXPECT_EQ(headerPart(), thirtyOne);
 }
 
-// A header file that is there and is no folder, yet cannot be read, for root too: a Unix
-// socket in its place, which open() refuses whatever the permissions.
+// A header file that is there but cannot be read or is no regular file gives no line, and
+// nothing waits on it: a folder, a FIFO that no one writes to, and a Unix socket,
+// which open() refuses whatever the permissions (so it cannot be read even by root).
 TEST_F(VariantHead, UnreadableHeaderFileGivesNoLine)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, "Hlavicka.txt");
-    const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    ::close(fd);
-    ASSERT_EQ(bound, 0);
-    ASSERT_TRUE(QFileInfo::exists("Hlavicka.txt"));
-    ASSERT_FALSE(QFile("Hlavicka.txt").open(QIODevice::ReadOnly));
-
-    EXPECT_EQ(writeHead(), 0);
-    EXPECT_EQ(headerPart(), QStringList());
+    const auto socketAt = [](const char *name) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, name);
+        const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::close(fd);
+        return bound == 0;
+    };
+    // A reader that waits on the FIFO is let go after two seconds, and the test fails.
+    std::unique_ptr<testfiles::FifoWatchdog> fifo;
+    const struct {
+        const char *name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a folder", [] { return QDir().mkdir("Hlavicka.txt"); }},
+        {"a FIFO",
+         [&] {
+             fifo = std::make_unique<testfiles::FifoWatchdog>("Hlavicka.txt");
+             return fifo->created();
+         }},
+        {"a socket", [&] { return socketAt("Hlavicka.txt"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        ASSERT_TRUE(QFileInfo::exists("Hlavicka.txt"));
+        EXPECT_EQ(writeHead(), 0);
+        EXPECT_EQ(headerPart(), QStringList());
+        if (fifo)
+            EXPECT_FALSE(fifo->hadToUnblock());
+        fifo.reset();
+        removeHeader();
+    }
 }
 
 TEST_F(VariantHead, SafetyWarningOnlyWhenLabelsShownAndSafetyQuestionsAsked)

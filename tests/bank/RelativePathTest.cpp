@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(RelativePath, FromDirectoryToFile)
@@ -93,12 +95,47 @@ TEST_F(StoredPicturePath, NamesNoFileAsWrittenSoEachPartMatchesWithoutRegardToCa
         {"nic\\foto.jpg", "nic/foto.jpg"},
         {"", ""},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(fcCestaKOtevreni(c.stored), c.opened) << c.stored.toStdString();
+    // The same whether the folder listings are read for each look or kept for a run.
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "listings kept" : "listings read for each look");
+        std::optional<TPametSlozek> listings;
+        if (kept)
+            listings.emplace();
+        for (const auto &c : cases)
+            EXPECT_EQ(fcCestaKOtevreni(c.stored), c.opened) << c.stored.toStdString();
 
-    // An absolute path resolves the same way below its existing folders.
-    EXPECT_EQ(fcCestaKOtevreni(inDir(QStringLiteral("prace/ŘEŠENÍ/žárovka.jpg"))),
-              inDir(QStringLiteral("Prace/Řešení/Žárovka.jpg")));
+        // An absolute path resolves the same way below its existing folders.
+        EXPECT_EQ(fcCestaKOtevreni(inDir(QStringLiteral("prace/ŘEŠENÍ/žárovka.jpg"))),
+                  inDir(QStringLiteral("Prace/Řešení/Žárovka.jpg")));
+    }
+}
+
+// While the listings are kept (one load, walk, assembly or PDF run), each folder is listed at
+// most once, however many paths in another case or naming nothing are looked up in it.
+TEST_F(StoredPicturePath, WhileListingsAreKeptEachFolderIsListedOnce)
+{
+    const QStringList looks = {QStringLiteral("OBRAZKY\\FOTO.JPG"), QStringLiteral("obrazky/chybi.jpg"),
+                               QStringLiteral("NIC\\foto.jpg"), QStringLiteral(".\\Obrazky\\FOTO.jpg")};
+    TPametSlozek listings;
+    for (int round = 0; round < 50; ++round)
+        for (const QString &look : looks)
+            fcCestaKOtevreni(look);
+    // "Prace" for the folder in another case, "Prace/Obrazky" for the file in another case.
+    EXPECT_EQ(listings.pocetVypisu(), 2);
+    EXPECT_EQ(fcCestaKOtevreni(QStringLiteral("OBRAZKY\\FOTO.JPG")), QStringLiteral("Obrazky/Foto.JPG"));
+
+    // An inner object keeps nothing of its own: the outer one goes on holding the listings.
+    {
+        TPametSlozek inner;
+        fcCestaKOtevreni(QStringLiteral("..\\SPOLECNE\\graf.jpg"));
+        EXPECT_EQ(inner.pocetVypisu(), 0);
+    }
+    EXPECT_EQ(listings.pocetVypisu(), 4);
+
+    // A file that appears meanwhile is found when its name is written exactly.
+    testfiles::writeFile(inDir(QStringLiteral("Prace/Obrazky/nova.jpg")), "jpeg");
+    EXPECT_EQ(fcCestaKOtevreni(QStringLiteral("OBRAZKY/nova.jpg")), QStringLiteral("Obrazky/nova.jpg"));
+    EXPECT_EQ(listings.pocetVypisu(), 4);
 }
 
 TEST_F(StoredPicturePath, OnlyARegularFileIsAPictureFile)

@@ -5,8 +5,9 @@
 #include "PaintSpy.h"
 #include "shell/Pictures.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -226,25 +227,31 @@ TEST_F(PrintControls, ThePreviewsLayoutWaitsUntilTheRunIsOver)
     const auto laidOut = [this] { return form->RichViewEdit1->document()->lastBlock().layout()->lineCount() > 0; };
     ASSERT_FALSE(laidOut());
 
-    // Every look at the pump's clock lets a whole interval pass; the first few also take the
-    // time after which a layout step is due.
+    // Every look at the pump's clock lets a whole interval pass; the first few also wait until
+    // a step of the preview's layout is due, so that the pump that follows has it to deliver.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QObject *layout = form->RichViewEdit1->document()->documentLayout();
     qint64 clock = 0;
     int looks = 0;
+    int dueSteps = 0;
     form->pumpa().setClock([&] {
-        if (looks++ < 5)
-            QThread::msleep(15);
+        if (looks++ < 5) {
+            for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(layout)) {
+                QDeadlineTimer patience(5000);
+                while (dispatcher->remainingTime(timer.timerId) > 0 && !patience.hasExpired())
+                    QThread::usleep(200);
+                dueSteps += dispatcher->remainingTime(timer.timerId) == 0;
+            }
+        }
         return clock += EventPump::kInterval;
     });
     form->Button18Click();
     ASSERT_EQ(pdfFiles().size(), 2);
     EXPECT_GT(looks, 5);
+    EXPECT_GT(dueSteps, 0);
     EXPECT_FALSE(laidOut());
     // Once the run is over, the layout goes on.
-    QElapsedTimer waited;
-    waited.start();
-    while (!laidOut() && waited.elapsed() < 5000)
-        QTest::qWait(10);
-    EXPECT_TRUE(laidOut());
+    EXPECT_TRUE(QTest::qWaitFor(laidOut, 10000));
 }
 
 struct AfterRunCase {

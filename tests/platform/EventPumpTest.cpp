@@ -83,24 +83,33 @@ TEST(EventPump, NowDeliversAtOnceAndStartBeginsAFreshInterval)
     EXPECT_TRUE(pump.pumped());
 }
 
-TEST(EventPump, OnTheRealClockALoopOfManyStepsPumpsOncePerTenthOfASecond)
+// Without a clock of its own the pump reads a steady clock: however fast a loop calls it, it
+// first delivers once a tenth of a second has passed since the start, and next a tenth of a
+// second after that pass, never sooner. The test waits for each pass as long as it takes; a
+// busy machine only makes it slower.
+TEST(EventPump, OnTheRealClockItPumpsOnlyOnceAnIntervalHasPassed)
 {
-    EventPump pump;
-    pump.start();
     Receiver receiver;
-    QElapsedTimer loop;
-    loop.start();
-    int passes = 0;
-    int steps = 0;
-    while (loop.elapsed() < 350) {
-        ++steps;
-        if (pumpDelivers(pump, receiver))
-            ++passes;
+    EventPump pump;
+    QElapsedTimer since;
+    since.start();
+    pump.start();
+    for (const char *pass : {"the first pass", "the next pass"}) {
+        SCOPED_TRACE(pass);
+        int steps = 0;
+        bool delivered = false;
+        while (!delivered && since.elapsed() < 10000) {
+            ++steps;
+            delivered = pumpDelivers(pump, receiver);
+        }
+        ASSERT_TRUE(delivered);
+        EXPECT_GT(steps, 1); // the calls before it only read the clock
+        // The pump counts whole milliseconds, and the next interval starts at the end of the
+        // pass, a moment before this timer starts again.
+        EXPECT_GE(since.nsecsElapsed(), (EventPump::kInterval - 2) * 1000000LL);
+        since.restart();
     }
     QCoreApplication::removePostedEvents(&receiver);
-    EXPECT_GT(steps, 1000);
-    EXPECT_GE(passes, 1);
-    EXPECT_LE(passes, 350 / EventPump::kInterval + 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -52,6 +55,32 @@ TEST(QtPlatformTranslation, QtsOwnTextsSpeakCzech)
 
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// Every message box carries the program's name, the OK boxes as well as the yes/no boxes,
+// whatever the executable is called (the test program's name is not the program's).
+TEST(QtPlatformBoxes, OkAndYesNoBoxesAreTitledWithTheProgramsName)
+{
+    QtPlatform platform;
+    QStringList titles;
+    // Each box is answered as soon as it is up, after its title has been noted.
+    const auto answer = [&titles] {
+        QTimer *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &titles] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            titles << box->windowTitle();
+            box->done(QMessageBox::No);
+            poll->deleteLater();
+        });
+        poll->start(10);
+    };
+    answer();
+    platform.showMessage(QStringLiteral("Hotovo."));
+    answer();
+    platform.askYesNo(QStringLiteral("Znovu načíst právě uložený test?"), QStringLiteral("Examoid2"));
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Examoid2"), QStringLiteral("Examoid2")}));
 }
 
 // Choosing a file in a dialog makes its folder the current directory, as the program's file

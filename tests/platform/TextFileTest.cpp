@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,40 @@ TEST(TextFileRead, MissingFileIsReported)
     QStringList lines{QStringLiteral("stale")};
     EXPECT_FALSE(textfile::readLines(QStringLiteral("does-not-exist.txt"), &lines));
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// Only a regular file is read, and nothing waits: a FIFO without a writer is refused at once
+// (a reader left waiting is let go after two seconds and the test fails), a device is refused
+// rather than read (/dev/zero would never end), and so is a folder. A link to a regular file
+// is read as the file.
+TEST(TextFileRead, OnlyARegularFileIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testfiles::CurrentFolder folder(dir.path());
+    ASSERT_TRUE(folder.entered());
+    testfiles::writeFile(QStringLiteral("bank.txt"), "$Examoid\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("bank.txt"), QStringLiteral("link.txt")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.txt")));
+    testfiles::FifoWatchdog fifo(QStringLiteral("fifo.txt"));
+    ASSERT_TRUE(fifo.created());
+
+    const struct {
+        const char *path;
+        bool read;
+    } cases[] = {
+        {"bank.txt", true}, {"link.txt", true}, {"fifo.txt", false}, {"/dev/null", false}, {"folder.txt", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        QStringList lines{QStringLiteral("stale")};
+        EXPECT_EQ(textfile::readLines(QString::fromUtf8(c.path), &lines), c.read);
+        EXPECT_EQ(lines, c.read ? QStringList{QStringLiteral("$Examoid")} : QStringList());
+        QByteArray bytes("stale");
+        EXPECT_EQ(textfile::readFile(QString::fromUtf8(c.path), &bytes), c.read);
+        EXPECT_EQ(bytes, c.read ? QByteArray("$Examoid\r\n") : QByteArray());
+    }
+    EXPECT_FALSE(fifo.hadToUnblock());
 }
 
 } // namespace

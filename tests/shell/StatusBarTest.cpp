@@ -55,14 +55,16 @@ TEST_F(StatusBar, AnEmptyMessageKeepsTheEnvelopeUntilARealOneHasHadItsTime)
 
 TEST_F(StatusBar, ANewMessageRestartsTheInterval)
 {
-    // The margins are wide, so a busy machine cannot fail the test: a second message 1000 ms
-    // into an interval of 2000 ms gives it 2000 ms again, so more than 1500 ms remain; without
-    // the restart at most 1000 ms would.
+    // Once some of the first message's interval has gone, a second message gives the interval
+    // back whole: more time remains after it than before it, which without the restart could
+    // never be. The test waits until the first interval has visibly run down, however long
+    // that takes on a busy machine.
     form->Timer2->setInterval(2000);
     form->procStavovaZprava(QStringLiteral("první"));
-    QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Timer2->remainingTime() < 1500; }, 10000));
+    const int before = form->Timer2->remainingTime();
     form->procStavovaZprava(QStringLiteral("druhá"));
-    EXPECT_GT(form->Timer2->remainingTime(), 1500);
+    EXPECT_GT(form->Timer2->remainingTime(), before);
     EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("druhá"));
     // The interval's end, driven by hand: the message is no longer drawn.
     form->Timer2Timer();

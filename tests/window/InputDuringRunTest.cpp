@@ -1,5 +1,6 @@
 // A long run lets the window repaint, but what the user clicks or types meanwhile is not acted
-// on: not during the run, and not afterwards either.
+// on: not during the run, and not afterwards either, whether it was posted to the window or
+// arrived as the window system delivers it.
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QtTest/QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -147,6 +149,63 @@ TEST_F(InputDuringRun, ClicksAndKeysSentDuringARunAreNotActedOn)
         EXPECT_TRUE(c.untouched());
         form->pumpa().setClock({});
     }
+}
+
+// A click as the window system delivers it: queued in the window system's own queue, not
+// posted, and taken out only when the application processes events.
+void windowSystemClick(QWidget *button)
+{
+    QWindow *window = button->window()->windowHandle();
+    const QPointF at = button->mapTo(button->window(), button->rect().center());
+    const QPointF global = button->mapToGlobal(button->rect().center());
+    using Async = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Async>(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Async>(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonRelease);
+}
+
+TEST_F(InputDuringRun, WindowSystemInputIsDroppedWhetherOrNotTheRunReachedThePump)
+{
+    const QStringList questions = {QStringLiteral("První otázka?"), QStringLiteral("Druhá otázka?"),
+                                   QStringLiteral("Třetí otázka?")};
+    QStringList body;
+    for (const QString &q : questions)
+        body << q << QStringLiteral(":odpověď") << kSep;
+    const QString bankPath = writeBank(QStringLiteral("banka.txt"), bank(body));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+
+    // A click on "Založit test" while the load walks the editor would empty the bank once the
+    // button is enabled again. The run either lets events through at every step, or never
+    // (a slow disk: the pump's interval never passes).
+    for (const bool pumps : {true, false}) {
+        SCOPED_TRACE(pumps ? "the run reaches the pump" : "the run never reaches the pump");
+        bool sent = false;
+        qint64 clock = 0;
+        form->pumpa().setClock([&] {
+            if (!sent && form->probihaOperace()) {
+                sent = true;
+                windowSystemClick(form->Button5);
+            }
+            return pumps ? clock += EventPump::kInterval : clock;
+        });
+        platform.setNextFileName(bankPath);
+        form->Button4Click();
+        form->pumpa().setClock({});
+        EXPECT_TRUE(sent);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->NrMax, 3);
+        EXPECT_EQ(questionTexts(*form), questions);
+        EXPECT_EQ(form->Memo1->text(), questions[0]);
+    }
+
+    // The same click with no run in progress does empty the bank: the click is real.
+    windowSystemClick(form->Button5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->NrMax, 0);
+    EXPECT_TRUE(form->Memo1->text().isEmpty());
 }
 
 } // namespace
