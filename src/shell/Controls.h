@@ -74,9 +74,10 @@ public:
 
 // A memo whose lines the program reads back (preview texts, work lists, diagnostics): the
 // lines are kept exactly as added (an empty memo and a memo with one empty line differ), and
-// the widget's document holds exactly those lines at every moment, every line ended by a line
-// break of the document (a paragraph break, or a line separator inside a paragraph). Text that
-// something else puts into the widget (a Qt interface, a tool) becomes its lines.
+// the widget's document holds exactly those lines at every moment, one after another, each
+// from the next parted by a line break of the document (a paragraph break, or a line separator
+// inside a paragraph). Text that something else puts into the widget (a Qt interface, a tool)
+// becomes its lines.
 class TLineMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
