@@ -100,8 +100,7 @@ void TForm1::Button9Click()
     bool zapsano = false;
     if (!prazdny) {
         // Texts that would not read back as typed are written only when the user agrees.
-        const TNezapsatelneTexty nezapsatelne =
-            fcNezapsatelneTexty(testNazev, testDatum, testAutor, zasobnik, NrMax, CheckBox4->isChecked());
+        const TNezapsatelneTexty nezapsatelne = fcNezapsatelneTexty(zapis, zasobnik, NrMax, CheckBox4->isChecked());
         if (!nezapsatelne.prazdne() && !m_platform.askYesNo(zpravaNezapsatelne(nezapsatelne), QStringLiteral("Examoid2")))
             return;
 

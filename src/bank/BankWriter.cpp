@@ -158,16 +158,14 @@ TZapisBanky fcRadkyBanky(const QString &testNazev, const QString &testDatum, con
     return zapis;
 }
 
-TNezapsatelneTexty fcNezapsatelneTexty(const QString &testNazev, const QString &testDatum,
-                                       const QString &testAutor, std::span<const TOtazka> otazky,
-                                       int NrMax, bool cislovat)
+TNezapsatelneTexty fcNezapsatelneTexty(const TZapisBanky &zapis, std::span<const TOtazka> otazky, int NrMax,
+                                       bool cislovat)
 {
     const int posledni = fcPosledniOtazka(otazky, NrMax);
     QList<bool> chyba(std::max(posledni, 0) + 1, false); // by store index; 0 the name, date and author
 
     // The file as the reader would read it back: a line that comes back different names what
     // it writes. The reader decodes the whole file at once, so this is judged on all of it.
-    const TZapisBanky zapis = fcRadkyBanky(testNazev, testDatum, testAutor, otazky, NrMax, cislovat);
     const QStringList zpet = textfile::readBack(zapis.radky);
     for (qsizetype r = 0; r < zapis.radky.size(); ++r)
         if (zapis.odkud[r] >= 0 && (r >= zpet.size() || zpet[r] != zapis.radky[r]))

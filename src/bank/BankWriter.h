@@ -62,8 +62,7 @@ struct TNezapsatelneTexty {
 // would give back different from the file's bytes (a character Windows-1250 cannot hold, or
 // bytes of the whole file that the reader would take for UTF-8), and the safety-relevant ones
 // whose text begins with "[nic]" or "{", three characters and "}" while no number prefix is
-// written (nothing can protect those); the same for the name, date and author. The window asks
-// before writing such a bank.
-TNezapsatelneTexty fcNezapsatelneTexty(const QString &testNazev, const QString &testDatum,
-                                       const QString &testAutor, std::span<const TOtazka> otazky,
-                                       int NrMax, bool cislovat);
+// written (nothing can protect those); the same for the name, date and author. `zapis` is the
+// file fcRadkyBanky makes of the same questions. The window asks before writing such a bank.
+TNezapsatelneTexty fcNezapsatelneTexty(const TZapisBanky &zapis, std::span<const TOtazka> otazky, int NrMax,
+                                       bool cislovat);

@@ -16,6 +16,13 @@ using banktest::popis;
 
 namespace {
 
+// The texts of a bank that would not read back as written, judged on the file the writer makes.
+TNezapsatelneTexty nezapsatelneTexty(const QString &nazev, const QString &datum, const QString &autor,
+                                     std::span<const TOtazka> z, int NrMax, bool cislovat)
+{
+    return fcNezapsatelneTexty(fcRadkyBanky(nazev, datum, autor, z, NrMax, cislovat), z, NrMax, cislovat);
+}
+
 TOtazka otevrena(const QString &text)
 {
     TOtazka q;
@@ -206,16 +213,16 @@ TEST(BankWriter, TextsThatCannotBeWrittenFaithfully)
     z[9] = otevrena("obrázek");
     z[9].obrOtazka = "obr/α.jpg";
 
-    TNezapsatelneTexty n = fcNezapsatelneTexty("Název", "Datum", "Autor", z, 9, false);
+    TNezapsatelneTexty n = nezapsatelneTexty("Název", "Datum", "Autor", z, 9, false);
     EXPECT_EQ(n.otazky, (QList<int>{2, 3, 4, 7, 9}));
     EXPECT_FALSE(n.hlavicka);
     EXPECT_FALSE(n.prazdne());
 
-    n = fcNezapsatelneTexty("Test ✓", "Datum", "Autor", z, 9, true);
+    n = nezapsatelneTexty("Test ✓", "Datum", "Autor", z, 9, true);
     EXPECT_EQ(n.otazky, (QList<int>{2, 7, 9})) << "a number prefix keeps [nic] and braces";
     EXPECT_TRUE(n.hlavicka);
 
-    n = fcNezapsatelneTexty("Název", "Datum", "Čeněk Šťastný", z, 1, false);
+    n = nezapsatelneTexty("Název", "Datum", "Čeněk Šťastný", z, 1, false);
     EXPECT_TRUE(n.prazdne());
 }
 
@@ -252,7 +259,7 @@ TEST(BankWriter, TextsThatWouldReadBackInAnotherEncodingAreNamed)
         z[2] = otevrena(c.otazka2);
         z[2].Odpoved = "4";
 
-        const TNezapsatelneTexty n = fcNezapsatelneTexty("Fyzika", "1.9.2018", c.autor, z, 2, false);
+        const TNezapsatelneTexty n = nezapsatelneTexty("Fyzika", "1.9.2018", c.autor, z, 2, false);
         EXPECT_EQ(n.otazky, c.otazky);
         EXPECT_EQ(n.hlavicka, c.hlavicka);
         if (n.prazdne()) {
@@ -333,7 +340,7 @@ TEST(BankWriter, WrittenBankReadsBackTheSame)
         const int NrMax = int(z.size()) - 1;
         ASSERT_EQ(z[kJenSCislem].Otazka, "[nic] bezpečnostní");
 
-        const TNezapsatelneTexty nezapsatelne = fcNezapsatelneTexty(" Název ", "Datum", "Autor", z, NrMax, cislovat);
+        const TNezapsatelneTexty nezapsatelne = nezapsatelneTexty(" Název ", "Datum", "Autor", z, NrMax, cislovat);
         EXPECT_EQ(nezapsatelne.otazky, cislovat ? QList<int>{} : QList<int>{kJenSCislem});
         for (int i : nezapsatelne.otazky)
             z[i].Vyrazeno = true;
