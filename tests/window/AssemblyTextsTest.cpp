@@ -12,11 +12,11 @@ namespace {
 
 using AssemblyTexts = WindowTest;
 
-QString repeated(const QString &piece, int length)
+QString repeated(const QString &word, int length)
 {
     QString text;
     while (text.size() < length)
-        text += piece;
+        text += word;
     return text.left(length);
 }
 
