@@ -2,6 +2,7 @@
 // position and size (pixels at 96 dpi, as the layout was designed for a 755 x 547 window).
 #include "shell/Main.h"
 
+#include "shell/LongTexts.h"
 #include "shell/Pictures.h"
 
 #include <QHBoxLayout>
@@ -174,6 +175,7 @@ void TForm1::buildWindow()
     buildHeaderEditorTab();
     buildDiagnosticsTab();
     buildHelpTab();
+    procPristupnaJmena();
     PageControl1->setCurrentWidget(TabSheet1);
     m_shownTab = TabSheet1;
 }
@@ -228,9 +230,12 @@ void TForm1::buildAssemblyTab()
             captionX = 160;
         }
         *r.caption = label(t, r.captionName, QString::fromUtf8(r.text), captionX, y, 200, 16, true);
-        *r.value = label(t, r.valueName, QStringLiteral("0"), 300, y, 60, 16, true, Qt::AlignRight | Qt::AlignVCenter);
+        // The value label ends 4 px short of the store total's box, so that a count of three
+        // digits keeps a gap to the longest caption as well.
+        *r.value = label(t, r.valueName, QStringLiteral("0"), 306, y, 60, 16, true, Qt::AlignRight | Qt::AlignVCenter);
         *r.zero = label(t, r.zeroName, QStringLiteral("0"), 140, y + 22, 14, 16);
         *r.bar = trackBar(t, r.barName, 156, y + 18, 240, 0, 0, 0);
+        (*r.caption)->setBuddy(*r.bar);
         *r.count = label(t, r.countName, QStringLiteral("0"), 400, y + 22, 36, 16);
         y += 60;
     }
@@ -246,23 +251,35 @@ void TForm1::buildAssemblyTab()
     setFontSize(StaticText1, 32, true);
     StaticText3 = label(t, "StaticText3", QStringLiteral("(pro změnu počtu použít posuvníky)"), 452, 78, 268, 16);
 
-    // Bank info panel.
+    // Bank info panel. The bank's texts end 6 px short of "Sestava" beside them; a text too
+    // long for its field is shortened there with an ellipsis.
+    const auto bankText = [t](const char *name, int y, bool bold) {
+        auto *l = place(new TZkracenyPopisek(t), name, 285, y, 309, 16);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
     StaticText24 = label(t, "StaticText24", QStringLiteral("Autor testových otázek:"), 130, 266, 150, 16);
-    StaticText25 = label(t, "StaticText25", QString(), 285, 266, 440, 16);
+    StaticText25 = bankText("StaticText25", 266, false);
     StaticText26 = label(t, "StaticText26", QStringLiteral("Název testu:"), 130, 284, 150, 16);
-    StaticText28 = label(t, "StaticText28", QString(), 285, 284, 440, 16, true);
+    StaticText28 = bankText("StaticText28", 284, true);
     StaticText27 = label(t, "StaticText27", QStringLiteral("Poslední editace testu:"), 130, 302, 150, 16);
-    StaticText29 = label(t, "StaticText29", QString(), 285, 302, 440, 16);
+    StaticText29 = bankText("StaticText29", 302, false);
 
     // Generator options panel.
     StaticText31 = label(t, "StaticText31", QStringLiteral("Spodní hranice úspěšnosti:"), 452, 104, 200, 16, true);
     StaticText32 = label(t, "StaticText32", QStringLiteral("100 %"), 650, 104, 70, 16, true, Qt::AlignRight | Qt::AlignVCenter);
     TrackBar1 = trackBar(t, "TrackBar1", 482, 122, 200, 50, 100, 80);
+    StaticText31->setBuddy(TrackBar1);
     StaticText33 = label(t, "StaticText33", QStringLiteral("50 %"), 452, 126, 30, 16);
     StaticText34 = label(t, "StaticText34", QStringLiteral("100 %"), 684, 126, 40, 16);
     StaticText35 = label(t, "StaticText35", QStringLiteral("Počet vygenerovaných testů:"), 452, 152, 200, 16, true);
     StaticText36 = label(t, "StaticText36", QStringLiteral("50"), 650, 152, 70, 16, true, Qt::AlignRight | Qt::AlignVCenter);
     TrackBar6 = trackBar(t, "TrackBar6", 482, 170, 200, 1, 50, 1);
+    StaticText35->setBuddy(TrackBar6);
     StaticText39 = label(t, "StaticText39", QStringLiteral("1"), 462, 174, 20, 16);
     StaticText42 = label(t, "StaticText42", QStringLiteral("50"), 684, 174, 40, 16);
     CheckBox1 = check(t, "CheckBox1", QStringLiteral("Míchat otázky, ať je to horší"), 452, 200, 270, 17, true);
@@ -389,6 +406,9 @@ void TForm1::buildEditorTab()
     Edit2 = place(new TEdit(Panel13), "Edit2", 320, 34, 250, 21);
     StaticText58 = label(Panel13, "StaticText58", QStringLiteral("Datum"), 579, 36, 45, 17);
     Edit3 = place(new TEdit(Panel13), "Edit3", 628, 34, 90, 21);
+    StaticText56->setBuddy(Edit1);
+    StaticText57->setBuddy(Edit2);
+    StaticText58->setBuddy(Edit3);
 
     ScrollBox1 = place(new QScrollArea(Panel13), "ScrollBox1", 10, 63, 709, 181);
     ScrollBox1->setWidgetResizable(false);
@@ -401,8 +421,9 @@ void TForm1::buildEditorTab()
     ScrollBox1->setWidget(ScrollBox1Content);
     QWidget *body = ScrollBox1Content;
 
-    label(body, "", QStringLiteral("Drobná editační poznámka k testové otázce (v testu nebude zobrazena)"), 5, 2, 470, 16);
+    QLabel *noteCaption = label(body, "", QStringLiteral("Drobná editační poznámka k testové otázce (v testu nebude zobrazena)"), 5, 2, 470, 16);
     Edit4 = place(new TEdit(body), "Edit4", 5, 18, 478, 21);
+    noteCaption->setBuddy(Edit4);
     StaticText62 = label(body, "StaticText62", QStringLiteral("Vyřazení otázky"), 488, 2, 196, 16);
     Panel54 = panel(body, "Panel54", 488, 18, 196, 22);
     Panel54->setColor(kLightGrey);
@@ -410,8 +431,9 @@ void TForm1::buildEditorTab()
     setFontSize(CheckBox29, 10, false);
     Panel55 = panel(body, "Panel55", 488, 40, 195, 5);
     Panel55->setColor(kAccent);
-    label(body, "", QStringLiteral("Zadání otázky"), 5, 50, 300, 16);
+    QLabel *questionCaption = label(body, "", QStringLiteral("Zadání otázky"), 5, 50, 300, 16);
     Memo1 = place(new TMemo(body), "Memo1", 5, 66, 678, 88);
+    questionCaption->setBuddy(Memo1);
 
     const QString limitText = QStringLiteral(" obrázek formátu JPG (resp. JPEG) o maximální velikosti");
     CheckBox8 = check(body, "CheckBox8", QStringLiteral("Přidat k otázce") + limitText, 5, 158, 430, 17);
@@ -420,8 +442,9 @@ void TForm1::buildEditorTab()
 
     // Open-answer panel.
     Panel22 = panel(body, "Panel22", 5, 180, 678, 131);
-    label(Panel22, "", QStringLiteral("Zadání případné odpovědi"), 0, 0, 400, 16);
+    QLabel *openAnswerCaption = label(Panel22, "", QStringLiteral("Zadání případné odpovědi"), 0, 0, 400, 16);
     Memo2 = place(new TMemo(Panel22), "Memo2", 0, 16, 678, 88);
+    openAnswerCaption->setBuddy(Memo2);
     CheckBox9 = check(Panel22, "CheckBox9", QStringLiteral("Přidat k odpovědi") + limitText, 0, 109, 430, 17);
     Panel23 = panel(Panel22, "Panel23", 0, 131, 652, 452, QFrame::Panel, QFrame::Sunken);
     Image7 = place(new QLabel(Panel23), "Image7", 1, 1, 600, 450);

@@ -1,6 +1,7 @@
 // Keyboard and mouse behaviour of a few controls: no line breaks in the question editor's
 // texts, Ctrl+A selects everything, Enter in the go-to box presses "Jdi", the mouse wheel
-// scrolls the editor body, and "Test" loads a bank for assembly.
+// scrolls the editor body, the body follows the size of its viewport, and "Test" loads a bank
+// for assembly.
 #include "shell/Main.h"
 
 #include <QApplication>
@@ -120,6 +121,10 @@ void TForm1::procNastavFiltryKlaves()
     // once it is shown, after the window's own resize event has run the rules.
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->installEventFilter(this);
+    // The editor body spans the viewport of its scroll box. The viewport gets its size only
+    // once the box is laid out, which for a box on a page never shown comes after the rules
+    // have run (and so does a scroll bar that comes or goes): the body follows it every time.
+    ScrollBox1->viewport()->installEventFilter(this);
     // The window sees every wheel turn first, like its own mouse-wheel event.
     qApp->installEventFilter(new TKoleckoOkna(this));
 }
@@ -138,6 +143,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::Resize && watched == PageControl1->currentWidget()) {
         FormResize();
+    } else if (event->type() == QEvent::Resize && watched == ScrollBox1->viewport()) {
+        procRozsahTela();
     }
     return QMainWindow::eventFilter(watched, event);
 }

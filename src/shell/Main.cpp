@@ -232,6 +232,8 @@ void TForm1::connectHandlers()
 // Tab sheets tell when they are left and shown: the sheet left first, then the one shown.
 void TForm1::onTabChanged(int index)
 {
+    if (procPreskocSkrytouZalozku(index))
+        return;
     QWidget *shown = PageControl1->widget(index);
     QWidget *left = m_shownTab;
     m_shownTab = shown;

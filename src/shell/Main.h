@@ -362,6 +362,9 @@ private:
     void procOpustitOtazku();
     void procJdiNa(int a);
     void onTabChanged(int index);
+    // Accessible names of the controls without a label beside them; hidden tabs stay out of reach.
+    void procPristupnaJmena();
+    bool procPreskocSkrytouZalozku(int index);
     void procZacatekOperace();
     void procKonecOperace();
 
