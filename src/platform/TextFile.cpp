@@ -275,9 +275,9 @@ void setWriteObserver(std::function<void()> written)
     writeObserver() = std::move(written);
 }
 
-AtomicWrite::AtomicWrite(const QString &path, Name name) : m_path(path), m_name(name)
+AtomicWrite::AtomicWrite(const QString &path, Name name) : m_path(path)
 {
-    if (m_name == Name::UserChosen) {
+    if (name == Name::UserChosen) {
         m_file = std::make_unique<QSaveFile>(path);
         m_file->setDirectWriteFallback(false);
     }

@@ -90,7 +90,6 @@ private:
     void dropTemporary();
 
     QString m_path;
-    Name m_name;
     std::unique_ptr<QSaveFile> m_file; // a file the user chose
     std::unique_ptr<QFile> m_own;      // the temporary file of a name the program chose
     QByteArray m_temporary;            // its name
