@@ -107,11 +107,15 @@ void TForm1::Button9Click()
         // 9. Writing, under a new name or over the loaded file's name.
         if (souborTest.isEmpty())
             CheckBox30->setChecked(false);
+        // A new name is the program's own; the loaded bank's name is the user's, and a link
+        // there leads to where the user keeps the file.
+        textfile::Name vlastnik = textfile::Name::ProgramChosen;
         if (CheckBox30->isChecked()) {
             CheckBox30->setChecked(false);
             jmeno = fcHoleJmenoSouboru(souborTest);
+            vlastnik = textfile::Name::UserChosen;
         }
-        if (!textfile::writeLines(jmeno, zapis.radky)) {
+        if (!textfile::writeLines(jmeno, zapis.radky, vlastnik)) {
             m_platform.showMessage(QStringLiteral("Test nebyl uložen, protože nelze zapisovat na disk."));
             return;
         }

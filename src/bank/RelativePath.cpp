@@ -1,5 +1,7 @@
 #include "bank/RelativePath.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,9 @@ QString fcPolozkaSlozky(const QString &slozka, const QString &jmeno)
 
 // The object that keeps the folder listings now; none outside a run.
 TPametSlozek *pametSlozek = nullptr;
+
+// Every listing of a folder read so far.
+qint64 pocetCteni = 0;
 
 } // namespace
 
@@ -98,13 +103,28 @@ TPametSlozek::TPametSlozek()
     if (!pametSlozek) {
         pametSlozek = this;
         m_aktivni = true;
+        // A file the program writes may be the very one a later lookup asks for.
+        textfile::setWriteObserver(&TPametSlozek::procZapomenVypisy);
     }
 }
 
 TPametSlozek::~TPametSlozek()
 {
-    if (m_aktivni)
+    if (m_aktivni) {
+        textfile::setWriteObserver({});
         pametSlozek = nullptr;
+    }
+}
+
+qint64 TPametSlozek::pocetCteniSlozek()
+{
+    return pocetCteni;
+}
+
+void TPametSlozek::procZapomenVypisy()
+{
+    if (pametSlozek)
+        pametSlozek->m_slozky.clear();
 }
 
 std::string TPametSlozek::fcKlic(const QByteArray &jmeno)
@@ -127,6 +147,7 @@ TPametSlozek::TVypis TPametSlozek::fcVypis(const QString &slozka)
     // them: a folder of many thousands of files is listed in a few milliseconds, nothing is
     // sorted and no name is converted that is never asked for.
     TVypis vypis;
+    ++pocetCteni;
     DIR *adresar = ::opendir(QFile::encodeName(slozka).constData());
     if (!adresar)
         return vypis;

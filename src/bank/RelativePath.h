@@ -36,7 +36,9 @@ QString fcSouborObrazku(const QString &mUlozenaCesta);
 // bank of such paths slow; with it each folder is listed at most once, also for paths that
 // name nothing. Objects nest: the outermost one keeps the listings, an inner one changes
 // nothing. Files that appear during its life are still found when their name is written
-// exactly.
+// exactly; in another case they are found once the listings are dropped, which happens
+// whenever the run waits for the user (procZapomenVypisy) and whenever the program has
+// written a file.
 class TPametSlozek {
 public:
     TPametSlozek();
@@ -46,6 +48,15 @@ public:
 
     // How many folders have been listed while this object kept the listings.
     int pocetVypisu() const { return m_vypisy; }
+
+    // How many times a folder has been listed for a lookup in another letter case since the
+    // program started, listings kept or not.
+    static qint64 pocetCteniSlozek();
+
+    // The active object forgets every listing it keeps: the folders may have changed since
+    // (the user had the time to add a file while a message box or a dialog was open, or the
+    // program wrote one). The next lookup lists the folder again.
+    static void procZapomenVypisy();
 
     // The entry of the folder that `jmeno` names without regard to letter case (the first in
     // name order), or an empty text; the folder is listed when the active object does not hold

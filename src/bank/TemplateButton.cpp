@@ -17,7 +17,7 @@ void TForm1::Button10Click()
     procNullSekvence();
     const QString jmeno = QStringLiteral("Test_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
     const QString datum = fcKratkeDatum(m_platform.currentTime().date());
-    if (!textfile::writeLines(jmeno, fcRadkySablony(datum))) {
+    if (!textfile::writeLines(jmeno, fcRadkySablony(datum), textfile::Name::ProgramChosen)) {
         m_platform.showMessage(QStringLiteral("Test nebyl založen, protože nelze zapisovat na disk."));
         return;
     }

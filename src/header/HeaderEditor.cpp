@@ -58,7 +58,7 @@ void TForm1::Button2Click()
     QByteArray obsah;
     if (fcHoleJmenoSouboru(soubor) == QLatin1String("Hlavicka.txt") || !textfile::readFile(soubor, &obsah))
         return;
-    if (textfile::writeBytes(QStringLiteral("Hlavicka.txt"), obsah))
+    if (textfile::writeBytes(QStringLiteral("Hlavicka.txt"), obsah, textfile::Name::ProgramChosen))
         procStavovaZprava(QStringLiteral("Hlavička testu byla přepsána."));
 }
 
@@ -152,15 +152,19 @@ void TForm1::Button17Click()
         return;
     }
     QString jmeno = QStringLiteral("Hlavicka_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");
+    // A new name is the program's own; the loaded header's name is the user's, and a link
+    // there leads to where the user keeps the file.
+    textfile::Name vlastnik = textfile::Name::ProgramChosen;
     if (CheckBox31->isChecked()) {
         CheckBox31->setChecked(false);
         jmeno = fcHoleJmenoSouboru(souborHlavicka);
+        vlastnik = textfile::Name::UserChosen;
     }
     const QStringList radky = RichViewEdit3->Lines();
     const QString zprava = zpravaHlavickaJinak(radky);
     if (!zprava.isEmpty() && !m_platform.askYesNo(zprava, QStringLiteral("Examoid2")))
         return;
-    if (!textfile::writeLines(jmeno, radky)) {
+    if (!textfile::writeLines(jmeno, radky, vlastnik)) {
         m_platform.showMessage(QStringLiteral("Hlavička nebyla uložena, protože nelze zapisovat na disk."));
         return;
     }

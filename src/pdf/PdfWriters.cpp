@@ -115,7 +115,7 @@ void TForm1::procPdf(pdf::PdfSheet sheet)
         procDefaultTiskovyFormular();
         return;
     }
-    textfile::AtomicWrite soubor(pdfPDFJmenoSouboru);
+    textfile::AtomicWrite soubor(pdfPDFJmenoSouboru, textfile::Name::ProgramChosen);
     bool zapsano = soubor.open();
     if (zapsano) {
         pdf::PdfDocument dokument(appFont, obrazky, soubor.device());

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <array>
@@ -242,30 +243,114 @@ QStringList readBack(const QStringList &lines)
     return splitLines(decode(encodeLines(lines)));
 }
 
-AtomicWrite::AtomicWrite(const QString &path) : m_file(std::make_unique<QSaveFile>(path))
+namespace {
+
+std::function<void()> &writeObserver()
 {
-    m_file->setDirectWriteFallback(false);
+    static std::function<void()> observer;
+    return observer;
+}
+
+void tellWritten()
+{
+    if (writeObserver())
+        writeObserver()();
+}
+
+// A name for the temporary file in the folder of `target` (bytes as the file system takes
+// them), short whatever the target's length, so that it fits wherever the target's name fits.
+QByteArray temporaryName(const QByteArray &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target.left(target.lastIndexOf('/') + 1) + ".Examoid2_";
+    for (int i = 0; i < 12; ++i)
+        name += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+    return name + ".tmp";
+}
+
+} // namespace
+
+void setWriteObserver(std::function<void()> written)
+{
+    writeObserver() = std::move(written);
+}
+
+AtomicWrite::AtomicWrite(const QString &path, Name name) : m_path(path)
+{
+    if (name == Name::UserChosen) {
+        m_file = std::make_unique<QSaveFile>(path);
+        m_file->setDirectWriteFallback(false);
+    }
 }
 
 AtomicWrite::~AtomicWrite()
 {
     // Never committed: the old file stays.
-    if (m_file->isOpen())
+    if (m_file && m_file->isOpen())
         m_file->cancelWriting();
+    dropTemporary();
+}
+
+void AtomicWrite::dropTemporary()
+{
+    if (m_own) {
+        m_own->close();
+        m_own.reset();
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
 }
 
 bool AtomicWrite::open()
 {
-    return m_file->open(QIODevice::WriteOnly);
+    if (m_file)
+        return m_file->open(QIODevice::WriteOnly);
+    if (m_own || m_path.isEmpty() || m_path.endsWith(QLatin1Char('/')))
+        return false;
+    // The temporary file is created here and now or not at all (O_EXCL): nothing that stands
+    // under its name, a link least of all, is ever opened. Its permissions are those of a new
+    // file (the umask applies), or those of the regular file it is to replace.
+    const QByteArray target = QFile::encodeName(m_path);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        m_temporary = temporaryName(target);
+        fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        m_temporary.clear();
+        return false;
+    }
+    struct stat old {};
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+    m_own = std::make_unique<QFile>();
+    if (!m_own->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        dropTemporary();
+        return false;
+    }
+    return true;
 }
 
 QIODevice *AtomicWrite::device()
 {
-    return m_file.get();
+    if (m_file)
+        return m_file.get();
+    return m_own.get();
 }
 
 bool AtomicWrite::commit()
 {
+    if (!m_file) {
+        if (!commitOwnName())
+            return false;
+        tellWritten();
+        return true;
+    }
     // The explicit flush matters: a write that the disk cuts short shows up only there, and a
     // commit without it would put the shortened file in place of the old one.
     if (!m_file->isOpen() || m_file->error() != QFileDevice::NoError || !m_file->flush()
@@ -274,18 +359,41 @@ bool AtomicWrite::commit()
         m_file->commit();
         return false;
     }
-    return m_file->commit();
+    if (!m_file->commit())
+        return false;
+    tellWritten();
+    return true;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+bool AtomicWrite::commitOwnName()
 {
-    AtomicWrite file(path);
+    if (!m_own || !m_own->isOpen())
+        return false;
+    // As for the user's files: a write cut short shows up at the flush at the latest; the data
+    // reaches the disk before the name is moved, so the name never holds a part of the file.
+    const bool whole = m_own->error() == QFileDevice::NoError && m_own->flush() && m_own->size() == m_own->pos()
+        && ::fsync(m_own->handle()) == 0;
+    m_own->close();
+    const bool closed = whole && m_own->error() == QFileDevice::NoError;
+    m_own.reset();
+    // rename(2) replaces the entry under the name, a link included, and never follows it.
+    if (!closed || ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        dropTemporary();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, Name name)
+{
+    AtomicWrite file(path, name);
     return file.open() && file.device()->write(bytes) == bytes.size() && file.commit();
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+bool writeLines(const QString &path, const QStringList &lines, Name name)
 {
-    return writeBytes(path, encodeLines(lines));
+    return writeBytes(path, encodeLines(lines), name);
 }
 
 } // namespace textfile

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
+class QFile;
 class QSaveFile;
 
 // The program's text files (question banks, test headers): 8-bit Windows-1250 text
@@ -52,12 +54,27 @@ QByteArray encodeLines(const QStringList &lines);
 // mixed encodings, saved again, can do that).
 QStringList readBack(const QStringList &lines);
 
+// Whose name a file is written under, which decides what a symbolic link standing under
+// that name means.
+enum class Name {
+    // A file the user chose and saves over (a bank, a header): a link under the name is the
+    // user's own, and the file it leads to is replaced, as every editor does.
+    UserChosen,
+    // A name the program makes up itself (the font file, "Hlavicka.txt", a new bank or header
+    // file, the PDF files), in a folder others may write to: a link under the name is itself
+    // replaced by the new regular file and the file it leads to is never touched, whether it
+    // exists or not.
+    ProgramChosen,
+};
+
 // A file written atomically as it is produced: open(), write through device(), commit(). The
 // file is replaced only when all of it has reached the disk, so a failed or cancelled write
-// keeps the old file.
+// keeps the old file. The new file is first written under a temporary name that nothing else
+// holds; for a name the program chose itself that file lies in the name's own folder and is
+// renamed over the name, never over what a link there leads to.
 class AtomicWrite {
 public:
-    explicit AtomicWrite(const QString &path);
+    explicit AtomicWrite(const QString &path, Name name = Name::UserChosen);
     ~AtomicWrite();
     AtomicWrite(const AtomicWrite &) = delete;
     AtomicWrite &operator=(const AtomicWrite &) = delete;
@@ -69,14 +86,24 @@ public:
     bool commit();
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    bool commitOwnName();
+    void dropTemporary();
+
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file; // a file the user chose
+    std::unique_ptr<QFile> m_own;      // the temporary file of a name the program chose
+    QByteArray m_temporary;            // its name
 };
 
 // Writes the bytes atomically: the file is replaced only when all of it has been written,
 // so a failed write keeps the old file. False when the file could not be written.
-bool writeBytes(const QString &path, const QByteArray &bytes);
+bool writeBytes(const QString &path, const QByteArray &bytes, Name name = Name::UserChosen);
 
 // encodeLines + writeBytes.
-bool writeLines(const QString &path, const QStringList &lines);
+bool writeLines(const QString &path, const QStringList &lines, Name name = Name::UserChosen);
+
+// Runs `written` after every file this program has put in place, so that what keeps a folder's
+// listing learns that the folder changed; an empty function stops it. One at a time.
+void setWriteObserver(std::function<void()> written);
 
 } // namespace textfile

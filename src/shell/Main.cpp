@@ -2,6 +2,7 @@
 
 #include "bank/RelativePath.h"
 #include "platform/Platform.h"
+#include "platform/WaitAwarePlatform.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -125,7 +126,10 @@ private:
 };
 
 TForm1::TForm1(Platform &platform, QWidget *parent)
-    : QMainWindow(parent), m_platform(platform), m_random(std::make_unique<DefaultRandom>())
+    : QMainWindow(parent),
+      m_cekajici(std::make_unique<WaitAwarePlatform>(platform, &TPametSlozek::procZapomenVypisy)),
+      m_platform(*m_cekajici),
+      m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_filtrBehu = new TFiltrBehu(this);

@@ -375,6 +375,9 @@ private:
     TZamekTlacitek *m_zamek = nullptr;       // keeps the buttons disabled during a run
     std::unique_ptr<TPametSlozek> m_slozky;  // the folder listings of the run
     QObject *m_filtrBehu = nullptr; // while a run is in progress: no user input, no layout steps
+    // The platform given, wrapped so that a run forgets its folder listings whenever it has
+    // waited for the user; the window calls the platform only through it.
+    std::unique_ptr<Platform> m_cekajici;
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_shownTab = nullptr;

@@ -195,7 +195,7 @@ void TForm1::procInstalujPismo()
     // A current directory that no longer exists has no path; nothing can be written there.
     const QString folder = QDir::currentPath();
     const QString path = folder + QLatin1Char('/') + kFontFileName;
-    if (regular.isEmpty() || folder.isEmpty() || !textfile::writeBytes(path, regular)) {
+    if (regular.isEmpty() || folder.isEmpty() || !textfile::writeBytes(path, regular, textfile::Name::ProgramChosen)) {
         m_platform.showMessage(fontMessage());
         appFont = QStringLiteral("Courier New");
         return;

@@ -1,6 +1,7 @@
 #include "bank/RelativePath.h"
 
 #include "QtPrinters.h"
+#include "platform/TextFile.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -136,6 +138,43 @@ TEST_F(StoredPicturePath, WhileListingsAreKeptEachFolderIsListedOnce)
     testfiles::writeFile(inDir(QStringLiteral("Prace/Obrazky/nova.jpg")), "jpeg");
     EXPECT_EQ(fcCestaKOtevreni(QStringLiteral("OBRAZKY/nova.jpg")), QStringLiteral("Obrazky/nova.jpg"));
     EXPECT_EQ(listings.pocetVypisu(), 4);
+}
+
+// Kept listings are dropped when the folders may have changed: when the program has written a
+// file, and when the run has waited for the user (it says so); a file in another case that
+// appeared meanwhile is found by the next lookup.
+TEST_F(StoredPicturePath, KeptListingsAreDroppedAfterAWriteAndAfterAWait)
+{
+    const struct {
+        const char *what;
+        const char *file;    // appears while the listings are kept (in the current folder "Prace")
+        const char *stored;  // the same file in another case
+        std::function<void(const QString &file)> appear;
+    } cases[] = {
+        {"the program writes the file", "Obrazky/Zapsany.jpg", "OBRAZKY\\zapsany.JPG",
+         [](const QString &file) { ASSERT_TRUE(textfile::writeBytes(file, "jpeg", textfile::Name::ProgramChosen)); }},
+        {"someone else adds it while the run waits for the user", "Obrazky/Pridany.jpg", "obrazky/PRIDANY.jpg",
+         [](const QString &file) {
+             testfiles::writeFile(file, "jpeg");
+             TPametSlozek::procZapomenVypisy();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TPametSlozek listings;
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(fcCestaKOtevreni(stored), QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        EXPECT_EQ(listings.pocetVypisu(), 2);
+        c.appear(QString::fromUtf8(c.file));
+        EXPECT_EQ(fcCestaKOtevreni(stored), QString::fromUtf8(c.file));
+        EXPECT_EQ(listings.pocetVypisu(), 4);
+    }
+    // Without an object that keeps listings, dropping them is nothing, and every lookup reads.
+    TPametSlozek::procZapomenVypisy();
+    const qint64 before = TPametSlozek::pocetCteniSlozek();
+    fcCestaKOtevreni(QStringLiteral("OBRAZKY\\FOTO.JPG"));
+    fcCestaKOtevreni(QStringLiteral("OBRAZKY\\FOTO.JPG"));
+    EXPECT_EQ(TPametSlozek::pocetCteniSlozek() - before, 4);
 }
 
 TEST_F(StoredPicturePath, OnlyARegularFileIsAPictureFile)

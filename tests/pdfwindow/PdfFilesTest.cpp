@@ -160,6 +160,45 @@ TEST_F(PdfFiles, FullFirstPageKeepsItsLastLineOnThePaper)
         EXPECT_EQ(m->Count(), 0) << m->objectName().toStdString();
 }
 
+// A bank name so long that the PDF names would pass the file system's 255 bytes: both files
+// are written all the same, under names that keep as much of the bank's name as fits.
+TEST_F(PdfFiles, ALongBankNameIsShortenedToFitTheFileSystem)
+{
+    const QStringList lines = {QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
+                               QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+                               QStringLiteral("Jak zní Ohmův zákon?"), QStringLiteral(":Proud je úměrný napětí."),
+                               QStringLiteral("----------")};
+    const QString bankNames[] = {
+        QString(200, QLatin1Char('a')), QString(236, QLatin1Char('b')), QString(250, QLatin1Char('c')),
+        QString(100, QChar(0x017E)),    QString(118, QChar(0x0161)),    QString(125, QChar(0x010D)),
+    };
+    for (const QString &base : bankNames) {
+        SCOPED_TRACE(QFile::encodeName(base).size());
+        SCOPED_TRACE(base.left(1).toStdString());
+        platform.openedDocuments.clear();
+        loadBank(testfiles::writeCp1250Lines(inFolder(base + QStringLiteral(".txt")), lines));
+        assemble();
+        form->Button18Click();
+        ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(platform.openedDocuments.size(), 2);
+        const QString ends[] = {QStringLiteral("]_Otázky.pdf"), QStringLiteral("]_Odpovědi.pdf")};
+        for (int i = 0; i < 2; ++i) {
+            const QFileInfo file(platform.openedDocuments[i]);
+            const QString name = file.fileName();
+            EXPECT_TRUE(file.isFile()) << name.toStdString();
+            EXPECT_TRUE(testfiles::readFile(file.filePath()).startsWith("%PDF-"));
+            EXPECT_LE(QFile::encodeName(name).size(), 255);
+            const QString start = QStringLiteral("PDFTest_") + kStamp + QStringLiteral("_[");
+            ASSERT_TRUE(name.startsWith(start) && name.endsWith(ends[i])) << name.toStdString();
+            const QString kept = name.mid(start.size(), name.size() - start.size() - ends[i].size());
+            EXPECT_TRUE(base.startsWith(kept));
+            // As much of the bank's name as fits: one more letter would not.
+            if (kept != base)
+                EXPECT_GT(QFile::encodeName(name).size() + QFile::encodeName(base.mid(kept.size(), 1)).size(), 255);
+        }
+    }
+}
+
 // Both files of an assembly of three variants, through the readers.
 TEST_F(PdfFiles, WrittenFilesPassTheReaders)
 {
