@@ -3,10 +3,14 @@
 #include "bank/RelativePath.h"
 #include "platform/Platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QResizeEvent>
+#include <QTabBar>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -74,6 +78,46 @@ private:
     QWidget *m_window;
 };
 
+// The platform as the window uses it: every box and dialog, whose own event loop lets in
+// what was sent to the window meanwhile, is counted as such a moment.
+class TPlatformaOkna : public Platform {
+public:
+    TPlatformaOkna(Platform &platforma, int &propousti) : m_platforma(platforma), m_propousti(propousti) {}
+
+    void showMessage(const QString &text) override
+    {
+        const TPropousteni p(m_propousti);
+        m_platforma.showMessage(text);
+    }
+    bool askYesNo(const QString &text, const QString &caption) override
+    {
+        const TPropousteni p(m_propousti);
+        return m_platforma.askYesNo(text, caption);
+    }
+    QString openFileDialog(const QString &filter) override
+    {
+        const TPropousteni p(m_propousti);
+        return m_platforma.openFileDialog(filter);
+    }
+    QString openPictureDialog(const QString &filter) override
+    {
+        const TPropousteni p(m_propousti);
+        return m_platforma.openPictureDialog(filter);
+    }
+    void openDocument(const QString &path) override { m_platforma.openDocument(path); }
+    QDateTime currentTime() override { return m_platforma.currentTime(); }
+    QString executableFolder() override { return m_platforma.executableFolder(); }
+
+private:
+    struct TPropousteni {
+        explicit TPropousteni(int &n) : m_n(n) { ++m_n; }
+        ~TPropousteni() { --m_n; }
+        int &m_n;
+    };
+    Platform &m_platforma;
+    int &m_propousti;
+};
+
 } // namespace
 
 // Keeps the window's buttons disabled while a run is in progress without losing what the
@@ -125,7 +169,8 @@ private:
 };
 
 TForm1::TForm1(Platform &platform, QWidget *parent)
-    : QMainWindow(parent), m_platform(platform), m_random(std::make_unique<DefaultRandom>())
+    : QMainWindow(parent), m_platformaOkna(std::make_unique<TPlatformaOkna>(platform, m_propousti)),
+      m_platform(*m_platformaOkna), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_filtrBehu = new TFiltrBehu(this);
@@ -157,10 +202,14 @@ void TForm1::connectHandlers()
 
     for (int i = 1; i <= 34; ++i)
         m_checkBoxes[i] = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(i));
+    procHlidejOvladace();
 
     // Check boxes run their handlers whenever their state changes, by the user or by code.
     const auto onToggle = [this](QCheckBox *box, void (TForm1::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+        connect(box, &QCheckBox::toggled, this, [this, handler] {
+            if (fcZmenaPovolena())
+                (this->*handler)();
+        });
     };
     onToggle(CheckBox1, &TForm1::CheckBox1Click);
     onToggle(CheckBox4, &TForm1::CheckBox4Click);
@@ -192,7 +241,10 @@ void TForm1::connectHandlers()
 
     // Track bars run their change handlers whenever their position changes.
     const auto onChange = [this](QSlider *bar, void (TForm1::*handler)()) {
-        connect(bar, &QSlider::valueChanged, this, [this, handler] { (this->*handler)(); });
+        connect(bar, &QSlider::valueChanged, this, [this, handler] {
+            if (fcZmenaPovolena())
+                (this->*handler)();
+        });
     };
     onChange(TrackBar1, &TForm1::TrackBar1Change);
     onChange(TrackBar2, &TForm1::TrackBar2Change);
@@ -232,6 +284,8 @@ void TForm1::connectHandlers()
 // Tab sheets tell when they are left and shown: the sheet left first, then the one shown.
 void TForm1::onTabChanged(int index)
 {
+    if (fcVnejsiZmena(PageControl1))
+        return;
     QWidget *shown = PageControl1->widget(index);
     QWidget *left = m_shownTab;
     m_shownTab = shown;
@@ -251,28 +305,132 @@ void TForm1::procZacatekOperace()
 {
     if (m_operace++ > 0)
         return;
+    QWidget *fokus = QApplication::focusWidget();
+    m_fokus = fokus && fokus->window() == this ? fokus : nullptr;
     QCoreApplication::instance()->installEventFilter(m_filtrBehu);
     const auto vsechna = tlacitka();
-    m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()));
+    m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()) + ovladace());
     m_slozky = std::make_unique<TPametSlozek>();
     m_pumpa.start();
+}
+
+// What was sent to the window during the run is still waiting: user input that the pump left
+// in the queue, input that arrived while the run never reached the pump, a press queued by an
+// automation client. It is taken out while the run still stands, so the input filter drops
+// it and the handlers refuse it, rather than acted on once the controls are enabled again (a
+// second click on a start button must not start a second run). The accessibility bus hands
+// its messages over one at a time from a thread of its own, the next one only once the window
+// has taken the last; so events are taken out until none has come for a moment.
+void TForm1::procVezmiCekajici()
+{
+    constexpr int kTicho = 25;    // ms without an event that end the wait
+    constexpr int kNejvyse = 500; // ms at most
+    ++m_propousti;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer celkem;
+    celkem.start();
+    QElapsedTimer ticho;
+    ticho.start();
+    QCoreApplication::processEvents();
+    while (dispatcher && celkem.elapsed() < kNejvyse) {
+        if (dispatcher->processEvents(QEventLoop::AllEvents))
+            ticho.restart();
+        else if (ticho.elapsed() >= kTicho)
+            break;
+        else
+            QThread::msleep(1);
+    }
+    --m_propousti;
 }
 
 void TForm1::procKonecOperace()
 {
     if (m_operace == 1) {
-        // What was sent to the window during the run is still waiting: user input that the
-        // pump left in the queue, input that arrived while the run never reached the pump, a
-        // press queued by an automation client. It is taken out here, while the run still
-        // stands, so the input filter drops it and the handlers refuse it, rather than acted
-        // on once the buttons are enabled again (a second click on a start button must not
-        // start a second run).
-        QCoreApplication::processEvents();
+        procVezmiCekajici();
         QCoreApplication::instance()->removeEventFilter(m_filtrBehu);
         m_zamek->odemkni();
         m_slozky.reset();
     }
     --m_operace;
+    if (m_operace == 0 && m_fokus) {
+        // The keyboard focus goes back where it was when the run began, if that control can
+        // still take it.
+        QWidget *fokus = m_fokus;
+        m_fokus = nullptr;
+        if (fokus->isEnabled() && fokus->isVisible() && QApplication::focusWidget() != fokus)
+            fokus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TForm1::fcZmenaPovolena() const
+{
+    if (m_vraceni)
+        return false;
+    return m_operace == 0 || (m_propousti == 0 && !m_pumpa.active());
+}
+
+QList<QWidget *> TForm1::ovladace() const
+{
+    QList<QWidget *> seznam;
+    for (int i = 1; i <= 34; ++i)
+        if (m_checkBoxes[i])
+            seznam << m_checkBoxes[i];
+    seznam << TrackBar1 << TrackBar2 << TrackBar3 << TrackBar4 << TrackBar5 << TrackBar6 << PageControl1->tabBar();
+    seznam << Edit1 << Edit2 << Edit3 << Edit4 << Edit5;
+    seznam << Memo1 << Memo2 << Memo3 << Memo4 << Memo5 << Memo6 << Memo7 << Memo8 << Memo9 << Memo10 << Memo11;
+    return seznam;
+}
+
+// A change from outside, made while a run lets events in, is put back at once: the control
+// takes again the state the run left in it, and no handler acts on the change. Each control
+// keeps the last state the program accepted.
+bool TForm1::fcVnejsiZmena(QObject *ovladac)
+{
+    if (m_vraceni)
+        return true;
+    if (fcZmenaPovolena())
+        return false;
+    m_vraceni = true;
+    if (auto *box = qobject_cast<QCheckBox *>(ovladac))
+        box->setChecked(!box->isChecked());
+    else if (auto *bar = qobject_cast<QSlider *>(ovladac))
+        bar->setValue(bar->property("prijataPoloha").toInt());
+    else if (ovladac == PageControl1)
+        PageControl1->setCurrentWidget(m_shownTab);
+    else if (auto *edit = qobject_cast<QLineEdit *>(ovladac))
+        edit->setText(edit->property("prijatyText").toString());
+    else if (auto *memo = qobject_cast<TMemo *>(ovladac))
+        memo->setText(memo->property("prijatyText").toString());
+    m_vraceni = false;
+    return true;
+}
+
+void TForm1::procHlidejOvladace()
+{
+    for (int i = 1; i <= 34; ++i)
+        if (QCheckBox *box = m_checkBoxes[i])
+            connect(box, &QCheckBox::toggled, this, [this, box] { fcVnejsiZmena(box); });
+    for (QSlider *bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6}) {
+        bar->setProperty("prijataPoloha", bar->value());
+        connect(bar, &QSlider::valueChanged, this, [this, bar] {
+            if (!fcVnejsiZmena(bar))
+                bar->setProperty("prijataPoloha", bar->value());
+        });
+    }
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        edit->setProperty("prijatyText", edit->text());
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (!fcVnejsiZmena(edit))
+                edit->setProperty("prijatyText", edit->text());
+        });
+    }
+    for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11}) {
+        memo->setProperty("prijatyText", memo->text());
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (!fcVnejsiZmena(memo))
+                memo->setProperty("prijatyText", memo->text());
+        });
+    }
 }
 
 bool TForm1::fcStiskPovolen()
