@@ -3,7 +3,6 @@
 #include "bank/RelativePath.h"
 #include "platform/Platform.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,9 +24,15 @@ class TFiltrBehu : public QObject {
 public:
     explicit TFiltrBehu(QWidget *window) : QObject(window), m_window(window) {}
 
+    // How many calls were handed to the program's objects while the filter watched: queued
+    // calls, and the requests of the accessibility bus among them.
+    int volani() const { return m_volani; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MetaCall)
+            ++m_volani;
         if (event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(watched))
             return true;
         if (!jeVstup(event->type()))
@@ -76,6 +81,7 @@ private:
     }
 
     QWidget *m_window;
+    int m_volani = 0;
 };
 
 // The platform as the window uses it: every box and dialog, whose own event loop lets in
@@ -308,6 +314,7 @@ void TForm1::procZacatekOperace()
     QWidget *fokus = QApplication::focusWidget();
     m_fokus = fokus && fokus->window() == this ? fokus : nullptr;
     QCoreApplication::instance()->installEventFilter(m_filtrBehu);
+    m_volaniNaZacatku = static_cast<const TFiltrBehu *>(m_filtrBehu)->volani();
     const auto vsechna = tlacitka();
     m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()) + ovladace());
     m_slozky = std::make_unique<TPametSlozek>();
@@ -319,26 +326,30 @@ void TForm1::procZacatekOperace()
 // automation client. It is taken out while the run still stands, so the input filter drops
 // it and the handlers refuse it, rather than acted on once the controls are enabled again (a
 // second click on a start button must not start a second run). The accessibility bus hands
-// its messages over one at a time from a thread of its own, the next one only once the window
-// has taken the last; so events are taken out until none has come for a moment.
+// its requests over one at a time from a thread of its own, the next one only once the window
+// has taken the last: once any call has come during the run, the window goes on taking out
+// what arrives until no call has come for a moment.
 void TForm1::procVezmiCekajici()
 {
-    constexpr int kTicho = 25;    // ms without an event that end the wait
+    constexpr int kTicho = 25;    // ms without a call that end the wait
     constexpr int kNejvyse = 500; // ms at most
+    const auto *filtr = static_cast<const TFiltrBehu *>(m_filtrBehu);
     ++m_propousti;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     QElapsedTimer celkem;
     celkem.start();
     QElapsedTimer ticho;
     ticho.start();
+    int videno = filtr->volani();
     QCoreApplication::processEvents();
-    while (dispatcher && celkem.elapsed() < kNejvyse) {
-        if (dispatcher->processEvents(QEventLoop::AllEvents))
+    while (filtr->volani() > m_volaniNaZacatku && celkem.elapsed() < kNejvyse) {
+        if (filtr->volani() != videno) {
+            videno = filtr->volani();
             ticho.restart();
-        else if (ticho.elapsed() >= kTicho)
+        } else if (ticho.elapsed() >= kTicho) {
             break;
-        else
-            QThread::msleep(1);
+        }
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
     }
     --m_propousti;
 }

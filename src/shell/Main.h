@@ -383,6 +383,7 @@ private:
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
     int m_propousti = 0;         // the window's own moments of letting events in during a run
+    int m_volaniNaZacatku = 0;   // calls handed to the program before the run began
     bool m_vraceni = false;      // a control is being put back after a change from outside
     QPointer<QWidget> m_fokus;   // the control that had the keyboard focus when the run began
     bool m_vlastniStisk = false; // the next handler to start is pressed by the program itself
