@@ -84,8 +84,9 @@ private:
     int m_volani = 0;
 };
 
-// The platform as the window uses it: every box and dialog, whose own event loop lets in
-// what was sent to the window meanwhile, is counted as such a moment.
+// The platform as the window uses it: while a box or dialog is open, its own event loop lets
+// in what was sent to the window meanwhile, so each counts as a moment in which a run, if one
+// is in progress, lets events in.
 class TPlatformaOkna : public Platform {
 public:
     TPlatformaOkna(Platform &platforma, int &propousti) : m_platforma(platforma), m_propousti(propousti) {}
@@ -126,11 +127,12 @@ private:
 
 } // namespace
 
-// Keeps the window's buttons disabled while a run is in progress without losing what the
-// program sets meanwhile (a load's reset enables "Načíst test", an assembly enables the PDF
-// buttons): each button keeps its own state in Qt's flag of an explicitly disabled widget,
+// Keeps the window's buttons and the other controls that act disabled while a run is in
+// progress without losing what the program sets meanwhile (a load's reset enables "Načíst
+// test", an assembly enables the PDF buttons, a load enables the track bars of the categories
+// it found): each control keeps its own state in Qt's flag of an explicitly disabled widget,
 // which setEnabled() always sets, the widget itself stays disabled, and once the run is over
-// every button takes its own state again.
+// every control takes its own state again.
 class TZamekTlacitek : public QObject {
 public:
     using QObject::QObject;

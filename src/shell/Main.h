@@ -287,12 +287,15 @@ public:
 
     // Marks a run in progress for its lifetime: a load with its walk, a save, "Sestava", either
     // PDF writer, the template bank, the header editor's load and save, the choice of the
-    // header for assembly, closing the bank. Meanwhile one run at a time: the window cannot be
-    // closed, every button is disabled and its handler refuses to start (fcStiskPovolen), the
+    // header for assembly, closing the bank, a picture dialog opened from a slot. Meanwhile one
+    // run at a time: the window cannot be closed, every button is disabled and its handler
+    // refuses to start (fcStiskPovolen), the check boxes, track bars, tabs, edits and memos are
+    // disabled too and what reaches them from outside is put back (fcZmenaPovolena), the
     // window takes no user input (it keeps painting while the run processes events, and what
     // the user types or clicks is dropped, also what is still waiting when the run ends), and
-    // each folder's listing is kept for the picture paths the run looks up. Operations nest (a
-    // save reloads its bank, "Test" loads one).
+    // each folder's listing is kept for the picture paths the run looks up. Once the run is
+    // over the keyboard focus is back on the control that had it, if it is enabled and shown.
+    // Operations nest (a save reloads its bank, "Test" loads one).
     class TOperace {
     public:
         explicit TOperace(TForm1 &form) : m_form(form) { m_form.procZacatekOperace(); }
