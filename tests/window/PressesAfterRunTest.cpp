@@ -33,17 +33,16 @@ protected:
     void run() override
     {
         for (QPushButton *button : std::as_const(m_buttons)) {
-            QSemaphore taken;
             QMetaObject::invokeMethod(
                 m_window,
-                [button, &taken] {
+                [this, button] {
                     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
                     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                    taken.release();
+                    m_taken.release();
                 },
                 Qt::QueuedConnection);
             posted.release();
-            taken.acquire();
+            m_taken.acquire();
             ++handedOver;
         }
     }
@@ -51,6 +50,7 @@ protected:
 private:
     QObject *m_window;
     QList<QPushButton *> m_buttons;
+    QSemaphore m_taken; // released as the window carries out each press
 };
 
 TEST_F(PressesAfterRun, PressesSentDuringTheUnpumpedEndOfSestavaAreNotCarriedOutAfterIt)
