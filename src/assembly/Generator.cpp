@@ -87,7 +87,7 @@ void TForm1::Button3Click()
     const std::array<QSlider *, 5> remembered = {TrackBar2, TrackBar3, TrackBar5, TrackBar4, TrackBar6};
     std::array<bool, 5> enabled{};
     for (size_t i = 0; i < remembered.size(); ++i)
-        enabled[i] = remembered[i]->isEnabled();
+        enabled[i] = fcPovoleno(remembered[i]);
     for (QWidget *w : std::initializer_list<QWidget *>{TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6,
                                                        CheckBox1, CheckBox2, CheckBox3, Button1, Button2, Button3,
                                                        Button18, Button19, CheckBox33})

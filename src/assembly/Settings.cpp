@@ -59,36 +59,50 @@ void TForm1::procZmenaKategorie(QSlider *bar, QLabel *valueLabel)
 
 void TForm1::TrackBar2Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     procZmenaKategorie(TrackBar2, StaticText5);
 }
 
 void TForm1::TrackBar3Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     procZmenaKategorie(TrackBar3, StaticText12);
 }
 
 void TForm1::TrackBar4Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     procZmenaKategorie(TrackBar4, StaticText13);
 }
 
 void TForm1::TrackBar5Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     procZmenaKategorie(TrackBar5, StaticText11);
 }
 
 void TForm1::TrackBar1Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     StaticText32->setText(number(TrackBar1->value()) + QStringLiteral(" %"));
 }
 
 void TForm1::TrackBar6Change()
 {
+    if (!fcZmenaPovolena())
+        return;
     StaticText36->setText(number(TrackBar6->value()));
 }
 
 void TForm1::CheckBox1Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     if (CheckBox1->isChecked()) {
         CheckBox2->setEnabled(true);
         TrackBar6->setValue(memPocetTestu);

@@ -108,6 +108,8 @@ void TForm1::procPosunOdpovedi(int obsahovyVrch)
 
 void TForm1::procObrazek(int slot)
 {
+    if (!fcZmenaPovolena())
+        return;
     const TSlotObrazku s = slotObrazku(slot);
 
     if (!s.box->isChecked()) {
@@ -129,7 +131,20 @@ void TForm1::procObrazek(int slot)
     }
 
     if (!obrNacti) {
-        const QString soubor = m_platform.openPictureDialog(kFiltrObrazku);
+        // An editor that holds no bank, or whose body is hidden, has no question to take a
+        // picture: the tick opens nothing and the box ends unticked, as after a cancelled
+        // dialog.
+        if (Panel13->isHidden() || ScrollBox1->isHidden()) {
+            s.box->setChecked(false);
+            return;
+        }
+        // The dialog is a run of its own: nothing else starts or changes the question while it
+        // is open.
+        QString soubor;
+        {
+            TOperace operace(*this);
+            soubor = m_platform.openPictureDialog(kFiltrObrazku);
+        }
         if (soubor.isEmpty()) {
             // Cancelled: the slot takes no picture and ends unticked.
             if (s.box->isChecked() && s.path->isEmpty())

@@ -9,6 +9,8 @@
 // It only shows and hides panels; the hidden half keeps what was typed into it.
 void TForm1::CheckBox5Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     if (!CheckBox5->isChecked() && !CheckBox6->isChecked())
         CheckBox5->setChecked(true);
     if (CheckBox5->isChecked()) {
@@ -21,6 +23,8 @@ void TForm1::CheckBox5Click()
 
 void TForm1::CheckBox6Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     if (!CheckBox5->isChecked() && !CheckBox6->isChecked())
         CheckBox6->setChecked(true);
     if (CheckBox6->isChecked()) {
@@ -33,6 +37,8 @@ void TForm1::CheckBox6Click()
 
 void TForm1::TabSheet5Show()
 {
+    if (!fcZmenaPovolena())
+        return;
     ScrollBox1->verticalScrollBar()->setValue(0);
     if (zobrazVystrahu) {
         zobrazVystrahu = false;
@@ -48,6 +54,8 @@ void TForm1::TabSheet5Show()
 // A correct-answer mark colours its answer's memo: yellow while ticked, white otherwise.
 void TForm1::procZnackaSpravne(int position)
 {
+    if (!fcZmenaPovolena())
+        return;
     TMemo *memo = answerMemos()[position];
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, markBoxes()[position]->isChecked() ? QColor(255, 255, 85) : QColor(255, 255, 255));
@@ -67,11 +75,15 @@ void TForm1::CheckBox27Click() { procZnackaSpravne(8); }
 
 void TForm1::CheckBox29Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     Panel55->setVisible(CheckBox29->isChecked());
 }
 
 void TForm1::CheckBox4Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     Panel20->setVisible(CheckBox4->isChecked());
 }
 

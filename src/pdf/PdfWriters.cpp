@@ -29,12 +29,16 @@ void TForm1::procDefaultTiskovyFormular()
 
 void TForm1::CheckBox28Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     tiskNedeleneOtazky = CheckBox28->isChecked();
     Panel69->setVisible(CheckBox28->isChecked());
 }
 
 void TForm1::CheckBox33Click()
 {
+    if (!fcZmenaPovolena())
+        return;
     Button19->setEnabled(!CheckBox33->isChecked());
 }
 

@@ -25,6 +25,9 @@ public:
     void start();
     // Whether events were processed since the last start().
     bool pumped() const { return m_pumped; }
+    // Whether the pump is at work at this moment (reading its clock or processing events):
+    // what reaches the window now was sent to it from outside.
+    bool active() const { return m_depth > 0; }
 
     // Tests replace the clock.
     void setClock(Clock clock);
@@ -36,4 +39,5 @@ private:
     Clock m_clock;
     qint64 m_last = 0;
     bool m_pumped = false;
+    mutable int m_depth = 0;
 };

@@ -5,9 +5,12 @@
 #include "platform/WaitAwarePlatform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QResizeEvent>
+#include <QTabBar>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -22,9 +25,15 @@ class TFiltrBehu : public QObject {
 public:
     explicit TFiltrBehu(QWidget *window) : QObject(window), m_window(window) {}
 
+    // How many calls were handed to the program's objects while the filter watched: queued
+    // calls, and the requests of the accessibility bus among them.
+    int volani() const { return m_volani; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MetaCall)
+            ++m_volani;
         if (event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(watched))
             return true;
         if (!jeVstup(event->type()))
@@ -73,15 +82,17 @@ private:
     }
 
     QWidget *m_window;
+    int m_volani = 0;
 };
 
 } // namespace
 
-// Keeps the window's buttons disabled while a run is in progress without losing what the
-// program sets meanwhile (a load's reset enables "Načíst test", an assembly enables the PDF
-// buttons): each button keeps its own state in Qt's flag of an explicitly disabled widget,
+// Keeps the window's buttons and the other controls that act disabled while a run is in
+// progress without losing what the program sets meanwhile (a load's reset enables "Načíst
+// test", an assembly enables the PDF buttons, a load enables the track bars of the categories
+// it found): each control keeps its own state in Qt's flag of an explicitly disabled widget,
 // which setEnabled() always sets, the widget itself stays disabled, and once the run is over
-// every button takes its own state again.
+// every control takes its own state again.
 class TZamekTlacitek : public QObject {
 public:
     using QObject::QObject;
@@ -127,9 +138,13 @@ private:
 
 TForm1::TForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent),
-      m_cekajici(std::make_unique<WaitAwarePlatform>(platform, &TPametSlozek::procZapomenVypisy)),
-      m_platform(*m_cekajici),
-      m_random(std::make_unique<DefaultRandom>())
+      m_cekajici(std::make_unique<WaitAwarePlatform>(
+          platform, [this] { ++m_propousti; },
+          [this] {
+              --m_propousti;
+              TPametSlozek::procZapomenVypisy();
+          })),
+      m_platform(*m_cekajici), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_filtrBehu = new TFiltrBehu(this);
@@ -161,10 +176,14 @@ void TForm1::connectHandlers()
 
     for (int i = 1; i <= 34; ++i)
         m_checkBoxes[i] = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(i));
+    procHlidejOvladace();
 
     // Check boxes run their handlers whenever their state changes, by the user or by code.
     const auto onToggle = [this](QCheckBox *box, void (TForm1::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+        connect(box, &QCheckBox::toggled, this, [this, handler] {
+            if (fcZmenaPovolena())
+                (this->*handler)();
+        });
     };
     onToggle(CheckBox1, &TForm1::CheckBox1Click);
     onToggle(CheckBox4, &TForm1::CheckBox4Click);
@@ -196,7 +215,10 @@ void TForm1::connectHandlers()
 
     // Track bars run their change handlers whenever their position changes.
     const auto onChange = [this](QSlider *bar, void (TForm1::*handler)()) {
-        connect(bar, &QSlider::valueChanged, this, [this, handler] { (this->*handler)(); });
+        connect(bar, &QSlider::valueChanged, this, [this, handler] {
+            if (fcZmenaPovolena())
+                (this->*handler)();
+        });
     };
     onChange(TrackBar1, &TForm1::TrackBar1Change);
     onChange(TrackBar2, &TForm1::TrackBar2Change);
@@ -236,7 +258,7 @@ void TForm1::connectHandlers()
 // Tab sheets tell when they are left and shown: the sheet left first, then the one shown.
 void TForm1::onTabChanged(int index)
 {
-    if (procPreskocSkrytouZalozku(index))
+    if (fcVnejsiZmena(PageControl1) || procPreskocSkrytouZalozku(index))
         return;
     QWidget *shown = PageControl1->widget(index);
     QWidget *left = m_shownTab;
@@ -257,28 +279,137 @@ void TForm1::procZacatekOperace()
 {
     if (m_operace++ > 0)
         return;
+    QWidget *fokus = QApplication::focusWidget();
+    m_fokus = fokus && fokus->window() == this ? fokus : nullptr;
     QCoreApplication::instance()->installEventFilter(m_filtrBehu);
+    m_volaniNaZacatku = static_cast<const TFiltrBehu *>(m_filtrBehu)->volani();
     const auto vsechna = tlacitka();
-    m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()));
+    m_zamek->zamkni(QList<QWidget *>(vsechna.begin(), vsechna.end()) + ovladace());
     m_slozky = std::make_unique<TPametSlozek>();
     m_pumpa.start();
+}
+
+// What was sent to the window during the run is still waiting: user input that the pump left
+// in the queue, input that arrived while the run never reached the pump, a press queued by an
+// automation client. It is taken out while the run still stands, so the input filter drops
+// it and the handlers refuse it, rather than acted on once the controls are enabled again (a
+// second click on a start button must not start a second run). The accessibility bus hands
+// its requests over one at a time from a thread of its own, the next one only once the window
+// has taken the last: once any call has come during the run, the window goes on taking out
+// what arrives until no call has come for a moment.
+void TForm1::procVezmiCekajici()
+{
+    constexpr int kTicho = 25;    // ms without a call that end the wait
+    constexpr int kNejvyse = 500; // ms at most
+    const auto *filtr = static_cast<const TFiltrBehu *>(m_filtrBehu);
+    ++m_propousti;
+    QElapsedTimer celkem;
+    celkem.start();
+    QElapsedTimer ticho;
+    ticho.start();
+    int videno = filtr->volani();
+    QCoreApplication::processEvents();
+    while (filtr->volani() > m_volaniNaZacatku && celkem.elapsed() < kNejvyse) {
+        if (filtr->volani() != videno) {
+            videno = filtr->volani();
+            ticho.restart();
+        } else if (ticho.elapsed() >= kTicho) {
+            break;
+        }
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    --m_propousti;
 }
 
 void TForm1::procKonecOperace()
 {
     if (m_operace == 1) {
-        // What was sent to the window during the run is still waiting: user input that the
-        // pump left in the queue, input that arrived while the run never reached the pump, a
-        // press queued by an automation client. It is taken out here, while the run still
-        // stands, so the input filter drops it and the handlers refuse it, rather than acted
-        // on once the buttons are enabled again (a second click on a start button must not
-        // start a second run).
-        QCoreApplication::processEvents();
+        procVezmiCekajici();
         QCoreApplication::instance()->removeEventFilter(m_filtrBehu);
         m_zamek->odemkni();
         m_slozky.reset();
     }
     --m_operace;
+    if (m_operace == 0 && m_fokus) {
+        // The keyboard focus goes back where it was when the run began, if that control can
+        // still take it.
+        QWidget *fokus = m_fokus;
+        m_fokus = nullptr;
+        if (fokus->isEnabled() && fokus->isVisible() && QApplication::focusWidget() != fokus)
+            fokus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TForm1::fcZmenaPovolena() const
+{
+    if (m_vraceni)
+        return false;
+    return m_operace == 0 || (m_propousti == 0 && !m_pumpa.active());
+}
+
+QList<QWidget *> TForm1::ovladace() const
+{
+    QList<QWidget *> seznam;
+    for (int i = 1; i <= 34; ++i)
+        if (m_checkBoxes[i])
+            seznam << m_checkBoxes[i];
+    seznam << TrackBar1 << TrackBar2 << TrackBar3 << TrackBar4 << TrackBar5 << TrackBar6 << PageControl1->tabBar();
+    seznam << Edit1 << Edit2 << Edit3 << Edit4 << Edit5;
+    seznam << Memo1 << Memo2 << Memo3 << Memo4 << Memo5 << Memo6 << Memo7 << Memo8 << Memo9 << Memo10 << Memo11;
+    return seznam;
+}
+
+// A change from outside, made while a run lets events in, is put back at once: the control
+// takes again the state the run left in it, and no handler acts on the change. Each control
+// keeps the last state the program accepted.
+bool TForm1::fcVnejsiZmena(QObject *ovladac)
+{
+    if (m_vraceni)
+        return true;
+    if (fcZmenaPovolena())
+        return false;
+    m_vraceni = true;
+    if (auto *box = qobject_cast<QCheckBox *>(ovladac))
+        box->setChecked(!box->isChecked());
+    else if (auto *bar = qobject_cast<QSlider *>(ovladac))
+        bar->setValue(bar->property("prijataPoloha").toInt());
+    else if (ovladac == PageControl1)
+        PageControl1->setCurrentWidget(m_shownTab);
+    else if (auto *edit = qobject_cast<QLineEdit *>(ovladac))
+        edit->setText(edit->property("prijatyText").toString());
+    else if (auto *memo = qobject_cast<TMemo *>(ovladac))
+        memo->setText(memo->property("prijatyText").toString());
+    m_vraceni = false;
+    return true;
+}
+
+void TForm1::procHlidejOvladace()
+{
+    for (int i = 1; i <= 34; ++i)
+        if (QCheckBox *box = m_checkBoxes[i])
+            connect(box, &QCheckBox::toggled, this, [this, box] { fcVnejsiZmena(box); });
+    for (QSlider *bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6}) {
+        bar->setProperty("prijataPoloha", bar->value());
+        connect(bar, &QSlider::valueChanged, this, [this, bar] {
+            if (!fcVnejsiZmena(bar))
+                bar->setProperty("prijataPoloha", bar->value());
+        });
+    }
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        edit->setProperty("prijatyText", edit->text());
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (!fcVnejsiZmena(edit))
+                edit->setProperty("prijatyText", edit->text());
+        });
+    }
+    for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11}) {
+        memo->setProperty("prijatyText", memo->text());
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (!fcVnejsiZmena(memo))
+                memo->setProperty("prijatyText", memo->text());
+        });
+    }
 }
 
 bool TForm1::fcStiskPovolen()

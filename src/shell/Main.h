@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -286,12 +287,15 @@ public:
 
     // Marks a run in progress for its lifetime: a load with its walk, a save, "Sestava", either
     // PDF writer, the template bank, the header editor's load and save, the choice of the
-    // header for assembly, closing the bank. Meanwhile one run at a time: the window cannot be
-    // closed, every button is disabled and its handler refuses to start (fcStiskPovolen), the
+    // header for assembly, closing the bank, a picture dialog opened from a slot. Meanwhile one
+    // run at a time: the window cannot be closed, every button is disabled and its handler
+    // refuses to start (fcStiskPovolen), the check boxes, track bars, tabs, edits and memos are
+    // disabled too and what reaches them from outside is put back (fcZmenaPovolena), the
     // window takes no user input (it keeps painting while the run processes events, and what
     // the user types or clicks is dropped, also what is still waiting when the run ends), and
-    // each folder's listing is kept for the picture paths the run looks up. Operations nest (a
-    // save reloads its bank, "Test" loads one).
+    // each folder's listing is kept for the picture paths the run looks up. Once the run is
+    // over the keyboard focus is back on the control that had it, if it is enabled and shown.
+    // Operations nest (a save reloads its bank, "Test" loads one).
     class TOperace {
     public:
         explicit TOperace(TForm1 &form) : m_form(form) { m_form.procZacatekOperace(); }
@@ -303,6 +307,12 @@ public:
         TForm1 &m_form;
     };
     bool probihaOperace() const { return m_operace > 0; }
+    // The entry of every handler of a check box, a track bar, a tab sheet or a picture slot:
+    // false while a run is in progress and lets in what was sent to the window (its pump, a
+    // box or dialog it shows, the end of the run taking out what is still waiting), and the
+    // handler then returns at once without changing anything; true otherwise. The run's own
+    // steps change those controls between two such moments, and their handlers run.
+    bool fcZmenaPovolena() const;
     // The entry of every button handler: false while a run is in progress, and the handler
     // then returns at once without changing anything, however the press came (a click, an
     // accessible action, a queued call, a call from code); true otherwise, and for the presses
@@ -315,9 +325,12 @@ public:
     void procStiskni(void (TForm1::*tlacitko)());
     // Every button of the window, Button1 to Button19.
     std::array<QPushButton *, 19> tlacitka() const;
-    // A button's own enabled state: what the program last set, also while a run keeps the
-    // button disabled.
+    // A control's own enabled state: what the program last set, also while a run keeps the
+    // control disabled.
     static bool fcPovoleno(const QWidget *tlacitko);
+    // Every control that acts besides the buttons, locked like them during a run: the check
+    // boxes, the track bars, the tab bar and the editor's edits and memos.
+    QList<QWidget *> ovladace() const;
     // Lets the window repaint during a run, at most once per interval; the loops of the load's
     // walk, "Sestava" and the PDF writers call it on every step.
     EventPump &pumpa() { return m_pumpa; }
@@ -367,16 +380,27 @@ private:
     bool procPreskocSkrytouZalozku(int index);
     void procZacatekOperace();
     void procKonecOperace();
+    void procVezmiCekajici();
+    // What the window is told while a run lets events in comes from outside: a check box, a
+    // track bar, the tab bar or an edit changed then is put back to what the run left in it.
+    void procHlidejOvladace();
+    bool fcVnejsiZmena(QObject *ovladac);
 
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
+    int m_propousti = 0;         // the window's own moments of letting events in during a run
+    int m_volaniNaZacatku = 0;   // calls handed to the program before the run began
+    bool m_vraceni = false;      // a control is being put back after a change from outside
+    QPointer<QWidget> m_fokus;   // the control that had the keyboard focus when the run began
     bool m_vlastniStisk = false; // the next handler to start is pressed by the program itself
     EventPump m_pumpa;
     TZamekTlacitek *m_zamek = nullptr;       // keeps the buttons disabled during a run
     std::unique_ptr<TPametSlozek> m_slozky;  // the folder listings of the run
     QObject *m_filtrBehu = nullptr; // while a run is in progress: no user input, no layout steps
-    // The platform given, wrapped so that a run forgets its folder listings whenever it has
-    // waited for the user; the window calls the platform only through it.
+    // The platform given, seen through a layer that counts its boxes and dialogs as moments
+    // in which a run lets events in, and after each makes the run forget its folder listings,
+    // since the user may have changed files meanwhile; the window calls the platform only
+    // through it.
     std::unique_ptr<Platform> m_cekajici;
     Platform &m_platform;
     std::unique_ptr<RandomSource> m_random;

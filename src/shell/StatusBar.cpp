@@ -65,15 +65,21 @@ void TForm1::StatusBar1DrawPanel(QPainter &canvas, int panel, const QRect &rect)
 
 void TForm1::TabSheet1Show()
 {
+    if (!fcZmenaPovolena())
+        return;
     procPanelSouboru(fcHoleJmenoSouboru(souborTest));
 }
 
 void TForm1::TabSheet8Show()
 {
+    if (!fcZmenaPovolena())
+        return;
     procPanelSouboru(fcHoleJmenoSouboru(souborHlavicka));
 }
 
 void TForm1::TabSheet8Hide()
 {
+    if (!fcZmenaPovolena())
+        return;
     procPanelSouboru(fcHoleJmenoSouboru(souborTest));
 }

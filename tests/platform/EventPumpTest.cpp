@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Counts the events of the user type that reach it.
@@ -110,6 +112,44 @@ TEST(EventPump, OnTheRealClockItPumpsOnlyOnceAnIntervalHasPassed)
         since.restart();
     }
     QCoreApplication::removePostedEvents(&receiver);
+}
+
+// What reaches the program while the pump is at work (its clock read, the events it lets in)
+// comes from outside the run; between two passes the pump is idle.
+TEST(EventPump, IsActiveOnlyWhileItReadsItsClockOrLetsEventsIn)
+{
+    qint64 now = 0;
+    EventPump pump;
+    QList<bool> duringClock;
+    pump.setClock([&] {
+        duringClock << pump.active();
+        return now;
+    });
+    bool duringEvent = false;
+    class Probe : public QObject {
+    public:
+        std::function<void()> onUser;
+
+    protected:
+        bool event(QEvent *event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            onUser();
+            return true;
+        }
+    } probe;
+    probe.onUser = [&] { duringEvent = pump.active(); };
+
+    duringClock.clear();
+    EXPECT_FALSE(pump.active());
+    now = 100;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    pump();
+    EXPECT_TRUE(duringEvent);
+    ASSERT_FALSE(duringClock.isEmpty());
+    EXPECT_EQ(duringClock, QList<bool>(duringClock.size(), true));
+    EXPECT_FALSE(pump.active());
 }
 
 } // namespace

@@ -11,8 +11,25 @@
 
 namespace {
 
+// The fake platform, noting how many calls were between the hooks while its message box and
+// picture dialog were open.
+struct WatchedPlatform : FakePlatform {
+    const int *waiting = nullptr;
+    QList<int> seen;
+    void showMessage(const QString &text) override
+    {
+        seen.append(*waiting);
+        FakePlatform::showMessage(text);
+    }
+    QString openPictureDialog(const QString &filter) override
+    {
+        seen.append(*waiting);
+        return FakePlatform::openPictureDialog(filter);
+    }
+};
+
 // Every call reaches the platform underneath with its arguments and brings back its answer;
-// the calls that wait for the user are followed by the hook, once each, and the others not.
+// the calls that wait for the user are bracketed by the hooks, once each, and the others not.
 TEST(WaitAwarePlatform, RunsTheHookAfterEveryCallThatWaitsForTheUser)
 {
     // The fake's dialogs make the chosen file's folder current, as the real ones do.
@@ -21,9 +38,11 @@ TEST(WaitAwarePlatform, RunsTheHookAfterEveryCallThatWaitsForTheUser)
     testfiles::CurrentFolder folder(dir.path());
     const QString bank = dir.filePath(QStringLiteral("banka.txt"));
     const QString picture = dir.filePath(QStringLiteral("obr.jpg"));
-    FakePlatform inner;
+    WatchedPlatform inner;
     int waits = 0;
-    WaitAwarePlatform platform(inner, [&] { ++waits; });
+    int waiting = 0; // calls under way between the two hooks
+    inner.waiting = &waiting;
+    WaitAwarePlatform platform(inner, [&] { ++waiting; }, [&] { --waiting; ++waits; });
     inner.setNextAnswer(true);
     inner.setNextFileName(bank);
     inner.setNextFileName(picture);
@@ -47,11 +66,13 @@ TEST(WaitAwarePlatform, RunsTheHookAfterEveryCallThatWaitsForTheUser)
         const int before = waits;
         c.make();
         EXPECT_EQ(waits - before, c.waits ? 1 : 0);
+        EXPECT_EQ(waiting, 0);
     }
     EXPECT_EQ(inner.messages, QStringList{QStringLiteral("Zpráva")});
     EXPECT_EQ(inner.questions, QStringList{QStringLiteral("Otázka?")});
     EXPECT_EQ(inner.dialogFilters, QStringList({QStringLiteral("T|*.txt"), QStringLiteral("O|*.jpg")}));
     EXPECT_EQ(inner.pictureDialogs, 1);
+    EXPECT_EQ(inner.seen, QList<int>({1, 1}));
     EXPECT_EQ(inner.openedDocuments, QStringList{QStringLiteral("/tmp/a.pdf")});
 }
 

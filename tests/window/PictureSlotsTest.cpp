@@ -19,6 +19,15 @@
 
 namespace {
 
+// A new bank with its header filled, so that the editor's body is there to take pictures.
+void startBank(TForm1 &form)
+{
+    form.Button5Click();
+    form.Edit1->setText(QStringLiteral("Test"));
+    form.Edit2->setText(QStringLiteral("Autor"));
+    form.Timer1Timer();
+}
+
 using PictureSlots = WindowTest;
 using PictureSlotMoments = HookedWindowTest;
 
@@ -129,7 +138,7 @@ void expectEmpty(TForm1 &form, const Slot &s)
 
 TEST_F(PictureSlots, EveryBoxHasItsPlaceAndSize)
 {
-    form->Button5Click();
+    startBank(*form);
     for (const Slot &s : slotTable()) {
         SCOPED_TRACE(s.box);
         auto *box = form->findChild<QCheckBox *>(QLatin1String(s.box));
@@ -152,7 +161,7 @@ TEST_F(PictureSlots, EveryBoxHasItsPlaceAndSize)
 
 TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
 {
-    form->Button5Click();
+    startBank(*form);
     const QString file = testfiles::writeJpeg(folder() + QStringLiteral("/obr/p.jpg"), 120, 100);
     const QMap<QString, QRect> atRest = answerArea(*form);
     constexpr int kGrowth = 100 + 2 + 5;
@@ -201,7 +210,7 @@ TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
 
 TEST_F(PictureSlots, TheSizeLimitIsInclusiveAndRefusalsNameTheSize)
 {
-    form->Button5Click();
+    startBank(*form);
     const struct {
         int width, height;
         bool accepted;
@@ -237,7 +246,7 @@ TEST_F(PictureSlots, TheSizeLimitIsInclusiveAndRefusalsNameTheSize)
 
 TEST_F(PictureSlots, TheSizeIsTakenFromTheHeaderBeforeAnythingIsDecoded)
 {
-    form->Button5Click();
+    startBank(*form);
     const struct {
         int width, height;
     } cases[] = {
@@ -260,7 +269,7 @@ TEST_F(PictureSlots, TheSizeIsTakenFromTheHeaderBeforeAnythingIsDecoded)
 
 TEST_F(PictureSlots, AFileThatIsNoReadableJpegCountsAsNotFound)
 {
-    form->Button5Click();
+    startBank(*form);
     QByteArray png;
     {
         QBuffer buffer(&png);
@@ -296,7 +305,7 @@ TEST_F(PictureSlots, AFileThatIsNoReadableJpegCountsAsNotFound)
 
 TEST_F(PictureSlots, OnlyARegularFileIsOpenedAndAnythingElseCountsAsNotFound)
 {
-    form->Button5Click();
+    startBank(*form);
     // A FIFO would block the window for ever when opened; its watchdog ends such a wait after
     // two seconds and remembers that it had to.
     testfiles::FifoWatchdog fifo(folder() + QStringLiteral("/roura.jpg"));
@@ -318,7 +327,7 @@ TEST_F(PictureSlots, OnlyARegularFileIsOpenedAndAnythingElseCountsAsNotFound)
 
 TEST_F(PictureSlotMoments, TheSizeMessageComesBeforeTheSlotEmptiesAndTheNotFoundMessageAfter)
 {
-    form->Button5Click();
+    startBank(*form);
     const QString big = testfiles::writeJpeg(folder() + QStringLiteral("/velky.jpg"), 651, 10);
     const QString missing = folder() + QStringLiteral("/chybi.jpg");
     struct Moment {
@@ -354,7 +363,7 @@ TEST_F(PictureSlotMoments, TheSizeMessageComesBeforeTheSlotEmptiesAndTheNotFound
 
 TEST_F(PictureSlots, AStoredPictureOpensNoDialogAndAWindowsPathOpens)
 {
-    form->Button5Click();
+    startBank(*form);
     testfiles::writeJpeg(folder() + QStringLiteral("/obr/a.jpg"), 40, 30);
     form->obrJmenoOdpovedA = QStringLiteral("obr\\a.jpg");
     form->obrNacti = true;
@@ -376,7 +385,7 @@ TEST_F(PictureSlots, AStoredPictureOpensNoDialogAndAWindowsPathOpens)
 
 TEST_F(PictureSlots, CancellingTheDialogLeavesTheSlotEmptyAndSilent)
 {
-    form->Button5Click();
+    startBank(*form);
     form->Otazka[form->Nr].obrD = QStringLiteral("stary.jpg");
     form->CheckBox16->setChecked(true); // nothing queued: the dialog is cancelled
 
@@ -396,7 +405,7 @@ TEST_F(PictureSlots, CancellingTheDialogLeavesTheSlotEmptyAndSilent)
 
 TEST_F(PictureSlots, A300PixelPictureInAnswerBMovesTheAnswersBelowAndBack)
 {
-    form->Button5Click();
+    startBank(*form);
     const QMap<QString, QRect> atRest = answerArea(*form);
     platform.setNextFileName(testfiles::writeJpeg(folder() + QStringLiteral("/b.jpg"), 200, 300));
     form->CheckBox12->setChecked(true);
@@ -462,7 +471,7 @@ TEST_F(PictureSlots, TheBodyScrollsDownToTheLowestPictureShown)
 
 TEST_F(PictureSlots, EmptyingTheFormEmptiesEverySlotAndRestacksTheAnswers)
 {
-    form->Button5Click();
+    startBank(*form);
     const QMap<QString, QRect> atRest = answerArea(*form);
     const QString file = testfiles::writeJpeg(folder() + QStringLiteral("/p.jpg"), 50, 60);
     for (QCheckBox *box : {form->CheckBox8, form->CheckBox9, form->CheckBox12, form->CheckBox26}) {
