@@ -242,7 +242,7 @@ TEST_F(HeaderEditor, SavedSampleCopiedIntoPlaceIsPrintedBoldByTheNextAssembly)
     ASSERT_EQ(statusMessage(), QStringLiteral("Hotovo."));
 
     const QString boldLine = sampleHeader()[15].mid(1);
-    RichView *preview = form->RichViewEdit1;
+    RichPreview *preview = form->RichViewEdit1;
     bool found = false;
     for (int p = 0; p < preview->ParagraphCount() && !found; ++p) {
         const QString text = preview->ParagraphText(p);
