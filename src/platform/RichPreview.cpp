@@ -1179,7 +1179,7 @@ void RichPreview::paintEvent(QPaintEvent *)
                     continue;
                 const qreal x1 = p.x + tl.cursorToX(int(run.start) - p.column);
                 const qreal x2 = p.x + tl.cursorToX(int(run.start + run.length) - p.column);
-                painter.fillRect(QRectF(x1 - dx, y, x2 - x1, textHeight), f.background());
+                painter.fillRect(QRectF(x1 - dx, y, x2 - x1, textHeight).toAlignedRect(), f.background());
             }
         }
         // The selection of this line.
