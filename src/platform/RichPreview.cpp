@@ -1114,6 +1114,8 @@ void RichPreview::mouseReleaseEvent(QMouseEvent *event)
         m_selecting = false;
         if (hasSelection() && QGuiApplication::clipboard()->supportsSelection())
             QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+        event->accept();
+        return;
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -189,8 +190,8 @@ protected:
 TEST_F(RichPreviewInput, KeysAndClicksSelectAndCopyTheTextOfTheirLines)
 {
     using Keys = std::function<void(RichPreview *, const RichPreviewInput &)>;
-    const auto keys = [](std::initializer_list<QKeyCombination> combinations) {
-        return Keys([combinations](RichPreview *v, const RichPreviewInput &) {
+    const auto keys = [](std::initializer_list<QKeyCombination> list) {
+        return Keys([combinations = std::vector<QKeyCombination>(list)](RichPreview *v, const RichPreviewInput &) {
             for (QKeyCombination c : combinations)
                 QTest::keyClick(v, c.key(), c.keyboardModifiers());
         });
@@ -231,7 +232,7 @@ TEST_F(RichPreviewInput, KeysAndClicksSelectAndCopyTheTextOfTheirLines)
         {"click, Shift+click", [](RichPreview *v, const RichPreviewInput &t) {
              QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, t.at(4, 4));
              QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, t.at(1, 14));
-         }, QStringLiteral("více slovy\n\n   \npose")},
+         }, QStringLiteral("více slovy\n\n   \nposl")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,6 +247,117 @@ TEST_F(RichPreviewInput, KeysAndClicksSelectAndCopyTheTextOfTheirLines)
         if (QTest::currentTestFailed())
             break;
     }
+}
+
+
+// What a screen reader gets: the text with LF between lines, and the character, word or line at
+// an offset, a line being one line of the view; the caret and the selection.
+TEST_F(RichPreviewInput, SpeaksThroughTheAccessibleTextInterface)
+{
+    const QString all = QStringLiteral("první řádek\ndruhý řádek s více slovy\n\n   \nposlední");
+    view->setAccessibleName(QStringLiteral("Náhled otázek"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Náhled otázek"));
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_EQ(view->property("plainText").toString(), all);
+    EXPECT_EQ(text->characterCount(), all.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), all);
+
+    const int word = int(all.indexOf(QStringLiteral("více"))) + 1; // inside "více"
+    const int empty = int(all.indexOf(QStringLiteral("\n\n"))) + 1; // the empty line
+    const struct {
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        QString at, before, after;
+    } cases[] = {
+        {word, QAccessible::CharBoundary, QStringLiteral("í"), QStringLiteral("v"), QStringLiteral("c")},
+        {word, QAccessible::WordBoundary, QStringLiteral("více"), QStringLiteral(" "), QStringLiteral(" ")},
+        {word, QAccessible::LineBoundary, QStringLiteral("druhý řádek s více slovy"), QStringLiteral("první řádek"),
+         QString()},
+        {0, QAccessible::LineBoundary, QStringLiteral("první řádek"), QString(), QStringLiteral("druhý řádek s více slovy")},
+        {empty, QAccessible::LineBoundary, QString(), QStringLiteral("druhý řádek s více slovy"), QStringLiteral("   ")},
+        {int(all.size()), QAccessible::LineBoundary, QStringLiteral("poslední"), QStringLiteral("   "), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << " boundary " << int(c.boundary));
+        int start = -2, end = -2;
+        const QString at = text->textAtOffset(c.offset, c.boundary, &start, &end);
+        EXPECT_EQ(at, c.at);
+        EXPECT_EQ(all.mid(start, end - start), c.at);
+        EXPECT_EQ(text->textBeforeOffset(c.offset, c.boundary, &start, &end), c.before);
+        EXPECT_EQ(text->textAfterOffset(c.offset, c.boundary, &start, &end), c.after);
+    }
+
+    // The caret and the selection as the keys leave them.
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    QTest::keyClick(view.get(), Qt::Key_End, Qt::ShiftModifier);
+    const int line1 = int(all.indexOf(QLatin1Char('\n'))) + 1;
+    const int line1End = int(all.indexOf(QLatin1Char('\n'), line1));
+    EXPECT_EQ(text->cursorPosition(), line1End);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(line1, line1End));
+
+    // Selecting through the interface moves the view's own selection.
+    text->setSelection(0, 0, 5);
+    EXPECT_EQ(view->selectedText(), QStringLiteral("první"));
+}
+
+// A view taller than a scroll bar can count (3 * 10^9 pixels) still scrolls over every line:
+// the bar's range stands for the whole height, its end shows the last line, and the wheel and
+// the keys move by pixels as anywhere else.
+TEST(RichPreviewScrolling, AViewTallerThanTheScrollBarsRangeReachesEveryLine)
+{
+    RVStyle style;
+    RichPreview view(style);
+    QImage tall(1, 30000, QImage::Format_Mono);
+    tall.fill(1);
+    const int lines = 100000;
+    for (int i = 0; i < lines; ++i) {
+        view.AddNL(QStringLiteral("řádek %1").arg(i), 0);
+        view.AddPicture(tall);
+    }
+    view.AddNL(QStringLiteral("konec"), 6);
+    view.Format();
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const qint64 height = view.contentHeight();
+    ASSERT_GT(height, qint64(lines) * 30000);
+    const qint64 maxOffset = height - view.viewport()->height();
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(view.scrollOffset(), maxOffset);
+    EXPECT_EQ(view.lineTop(lines) + view.lineHeight(lines), height - RichPreview::kMargin);
+    EXPECT_EQ(view.ParagraphText(view.lineAtContentY(maxOffset + view.viewport()->height() - 10)), QStringLiteral("konec"));
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_NEAR(double(view.scrollOffset()), double(maxOffset) / 2, double(maxOffset) / bar->maximum() + 1);
+
+    // A wheel notch: three steps of 20 pixels, though one unit of the bar is thousands.
+    const qint64 before = view.scrollOffset();
+    QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_EQ(view.scrollOffset(), before + 3 * 20);
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.scrollOffset(), maxOffset);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(view.caretOffset(), view.characterCount());
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.ParagraphText(view.firstVisibleLine()), QStringLiteral("řádek %1").arg(lines - 1));
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.scrollOffset(), 0);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace
