@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -1118,6 +1120,22 @@ void RichPreview::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void RichPreview::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu of any read-only text view, in the words of Qt's own (translated) text views.
+    QMenu menu(this);
+    QAction *copyAction = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                                         &RichPreview::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(hasSelection());
+    menu.addSeparator();
+    QAction *all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                                  &RichPreview::selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(HasText());
+    menu.exec(event->globalPos());
 }
 
 void RichPreview::focusInEvent(QFocusEvent *event)
