@@ -153,45 +153,31 @@ public:
         return QString();
     }
 
+    // The unit before the one at the offset: for a line, the line before (over its line feed).
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override
     {
         int s = 0, e = 0;
         unitAt(offset, type, &s, &e);
-        if (s <= 0)
+        if (s <= 0 || type == QAccessible::NoBoundary)
             return none(startOffset, endOffset);
-        if (type == QAccessible::WordBoundary) {
-            // The word before: skip back over what is no word.
-            int line = 0, column = 0;
-            qint64 at = s - 1;
-            view()->positionOf(at, &line, &column);
-            unitAt(int(at), type, &s, &e);
-        } else if (type == QAccessible::CharBoundary) {
-            unitAt(s - 1, type, &s, &e);
-        } else {
-            unitAt(s - 1, type, &s, &e);
-        }
-        *startOffset = s;
-        *endOffset = e;
-        return view()->textBetween(s, e);
+        unitAt(s - 1, type, startOffset, endOffset);
+        return view()->textBetween(*startOffset, *endOffset);
     }
+    // The unit after the one at the offset: for a line, the line after its line feed.
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                             int *endOffset) const override
     {
         int s = 0, e = 0;
         unitAt(offset, type, &s, &e);
         const int count = characterCount();
-        // A line's unit ends before its line feed; the next one begins after it.
-        int next = e;
-        if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
-            type == QAccessible::SentenceBoundary)
-            next = e + 1;
-        if (next >= count + (next == e ? 0 : 1) || next > count)
+        const bool byLine = type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
+                            type == QAccessible::SentenceBoundary;
+        const int next = byLine ? e + 1 : e;
+        if (type == QAccessible::NoBoundary || next > count || (!byLine && next == count))
             return none(startOffset, endOffset);
-        unitAt(next, type, &s, &e);
-        *startOffset = s;
-        *endOffset = e;
-        return view()->textBetween(s, e);
+        unitAt(next, type, startOffset, endOffset);
+        return view()->textBetween(*startOffset, *endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                          int *endOffset) const override
@@ -733,10 +719,7 @@ void RichPreview::syncScrollBar()
 
 void RichPreview::scrollToOffset(qint64 offset)
 {
-    offset = qBound<qint64>(0, offset, maxOffset());
-    if (offset == m_offset && verticalScrollBar()->value() == (maxOffset() <= kScrollRange ? offset : verticalScrollBar()->value()))
-        return;
-    m_offset = offset;
+    m_offset = qBound<qint64>(0, offset, maxOffset());
     syncScrollBar();
     viewport()->update();
 }
@@ -765,11 +748,6 @@ void RichPreview::changeEvent(QEvent *event)
         measure();
         updateScrollBars();
     }
-}
-
-bool RichPreview::viewportEvent(QEvent *event)
-{
-    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void RichPreview::wheelEvent(QWheelEvent *event)
