@@ -141,18 +141,29 @@ TEST_F(LargePreview, PreviewsGiveTheirLinesToClicksKeysAndScreenReaders)
     ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
 
     enum Action { TripleClick, SelectAllCopy, AccessibleLine };
+    // A line of the preview text that starts so: the preview shows the same line.
+    const auto textLine = [](const QStringList &lines, const QString &start) {
+        for (const QString &line : lines)
+            if (line.startsWith(start))
+                return line;
+        return QStringLiteral("(no line starts with %1)").arg(start);
+    };
+    const QString question1 = textLine(form->Memo13->Lines(), QStringLiteral("1. Otevřená otázka "));
+    const QString question2 = textLine(form->Memo13->Lines(), QStringLiteral("2. Otevřená otázka "));
+    const QString answer1 = textLine(form->Memo14->Lines(), QStringLiteral("1. Odpověď "));
+    const QString answer2 = textLine(form->Memo14->Lines(), QStringLiteral("2. Odpověď "));
     const struct {
         const char *what;
         RichPreview *view;
         Action action;
         QString line; // the preview line acted on
     } cases[] = {
-        {"triple-click, shown", form->RichViewEdit1, TripleClick, QStringLiteral("2. Otevřená otázka 2?")},
-        {"triple-click, hidden", form->RichViewEdit2, TripleClick, QStringLiteral("1. Odpověď 1")},
-        {"Ctrl+A Ctrl+C, shown", form->RichViewEdit1, SelectAllCopy, QStringLiteral("1. Otevřená otázka 1?")},
-        {"Ctrl+A Ctrl+C, hidden", form->RichViewEdit2, SelectAllCopy, QStringLiteral("2. Odpověď 2")},
-        {"accessible line, shown", form->RichViewEdit1, AccessibleLine, QStringLiteral("1. Otevřená otázka 1?")},
-        {"accessible line, hidden", form->RichViewEdit2, AccessibleLine, QStringLiteral("2. Odpověď 2")},
+        {"triple-click, shown", form->RichViewEdit1, TripleClick, question2},
+        {"triple-click, hidden", form->RichViewEdit2, TripleClick, answer1},
+        {"Ctrl+A Ctrl+C, shown", form->RichViewEdit1, SelectAllCopy, question1},
+        {"Ctrl+A Ctrl+C, hidden", form->RichViewEdit2, SelectAllCopy, answer2},
+        {"accessible line, shown", form->RichViewEdit1, AccessibleLine, question1},
+        {"accessible line, hidden", form->RichViewEdit2, AccessibleLine, answer2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
