@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -393,8 +394,29 @@ void RichPreview::measure()
         m.ascent = toFixed(fm.ascent());
         m.descent = toFixed(fm.descent());
         m.maxWidth = fm.maxWidth();
+        m.raw = QRawFont::fromFont(m.font);
+        m.hasCharacter.assign(0x10000, 0);
     }
     const size_t n = m_lines.size();
+    // Lines with characters from other fonts are laid out to learn their extent.
+    m_laidOutExtents.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (m_lines[i].styles == 0 || inOwnFonts(int(i)))
+            continue;
+        LaidOutLine laidOut;
+        layOut(int(i), &laidOut);
+        LaidOutExtent extent;
+        extent.ascent = qint64(m_lines[i].pictureHeight) * 64;
+        for (const LaidOutLine::Piece &p : laidOut.pieces) {
+            if (!p.layout)
+                continue;
+            extent.ascent = qMax(extent.ascent, toFixed(p.layout->lineAt(0).ascent()));
+            extent.descent = qMax(extent.descent, toFixed(p.layout->lineAt(0).descent()));
+        }
+        if (!laidOut.pieces.empty())
+            extent.width = laidOut.pieces.back().x + laidOut.pieces.back().width - kMargin;
+        m_laidOutExtents.insert(int(i), extent);
+    }
     m_tops.assign(n + 1, 0);
     m_offsets.assign(n + 1, 0);
     qint64 y = kMargin;
@@ -402,7 +424,7 @@ void RichPreview::measure()
     for (size_t i = 0; i < n; ++i) {
         m_tops[i] = y;
         m_offsets[i] = chars;
-        y += heightOf(m_lines[i]);
+        y += heightOf(int(i));
         chars += m_lines[i].length + 1;
     }
     if (n == 0) {
@@ -420,37 +442,67 @@ void RichPreview::measure()
     m_anchor.line = qMin(m_anchor.line, lineCountInternal() - 1);
 }
 
-qint64 RichPreview::baselineOf(const Line &line) const
+// Whether every character of a line's text runs is in its style's own font. A character that
+// is not comes from another font, whose ascent and descent may make the line higher.
+bool RichPreview::inOwnFonts(int lineIndex)
 {
-    qint64 ascent = 0;
-    bool text = false;
-    for (int s = 0; s < RVStyle::kStyleCount; ++s) {
-        if (line.styles & (1u << s)) {
-            ascent = qMax(ascent, m_metrics[size_t(s)].ascent);
-            text = true;
+    const Line &line = m_lines[size_t(lineIndex)];
+    const QStringView text = lineText(lineIndex);
+    for (quint32 r = 0; r < line.runCount; ++r) {
+        const Run &run = m_runs[line.firstRun + r];
+        if (run.picture >= 0)
+            continue;
+        std::vector<qint8> &known = m_metrics[size_t(run.style)].hasCharacter;
+        for (quint32 i = run.start; i < run.start + run.length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (QChar::isSurrogate(c))
+                return false;
+            qint8 &k = known[c];
+            if (k == 0)
+                k = m_metrics[size_t(run.style)].raw.supportsCharacter(QChar(c)) ? 1 : -1;
+            if (k < 0)
+                return false;
         }
     }
-    if (!text && line.pictureHeight == 0)
-        ascent = m_metrics[size_t(line.lineStyle)].ascent;
-    return qMax(ascent, qint64(line.pictureHeight) * 64);
+    return true;
 }
 
-// A line is as high as its tallest text above the baseline and its deepest text below, or as
-// its picture where that is taller, taken up to whole pixels; an empty line is as high as the
-// font of its style, and a line of pictures alone as its tallest picture.
-int RichPreview::heightOf(const Line &line) const
+// The ascent and descent of a line, in 1/64 pixel: its tallest text above the baseline and its
+// deepest text below, or its picture where that is taller; an empty line has those of the font
+// of its style, a line of pictures alone its tallest picture and no descent. A line with text
+// from other fonts has what its layout gives it.
+std::pair<qint64, qint64> RichPreview::extentOf(int lineIndex) const
 {
+    if (auto it = m_laidOutExtents.constFind(lineIndex); it != m_laidOutExtents.constEnd())
+        return {it->ascent, it->descent};
+    const Line &line = m_lines[size_t(lineIndex)];
+    qint64 ascent = 0;
     qint64 descent = 0;
     bool text = false;
     for (int s = 0; s < RVStyle::kStyleCount; ++s) {
         if (line.styles & (1u << s)) {
+            ascent = qMax(ascent, m_metrics[size_t(s)].ascent);
             descent = qMax(descent, m_metrics[size_t(s)].descent);
             text = true;
         }
     }
-    if (!text && line.pictureHeight == 0)
+    if (!text && line.pictureHeight == 0) {
+        ascent = m_metrics[size_t(line.lineStyle)].ascent;
         descent = m_metrics[size_t(line.lineStyle)].descent;
-    return int(ceilFixed(baselineOf(line) + descent));
+    }
+    return {qMax(ascent, qint64(line.pictureHeight) * 64), descent};
+}
+
+qint64 RichPreview::baselineOf(int line) const
+{
+    return extentOf(line).first;
+}
+
+// A line's height is its ascent and descent taken up to whole pixels.
+int RichPreview::heightOf(int line) const
+{
+    const auto [ascent, descent] = extentOf(line);
+    return int(ceilFixed(ascent + descent));
 }
 
 qreal RichPreview::naturalWidth(int line) const
@@ -470,7 +522,13 @@ qint64 RichPreview::computeContentWidth()
     const size_t n = m_lines.size();
     std::vector<std::pair<qreal, int>> bounds;
     bounds.reserve(n);
+    // Lines laid out already have their width.
+    qreal laidOutWidest = 0;
+    for (const LaidOutExtent &e : std::as_const(m_laidOutExtents))
+        laidOutWidest = qMax(laidOutWidest, e.width);
     for (size_t i = 0; i < n; ++i) {
+        if (m_laidOutExtents.contains(int(i)))
+            continue;
         const Line &line = m_lines[i];
         qreal bound = line.pictureWidth;
         for (quint32 r = 0; r < line.runCount; ++r) {
@@ -484,7 +542,7 @@ qint64 RichPreview::computeContentWidth()
     const size_t k = std::min<size_t>(bounds.size(), kWidthCandidates);
     std::partial_sort(bounds.begin(), bounds.begin() + qsizetype(k), bounds.end(),
                       [](const auto &a, const auto &b) { return a.first > b.first; });
-    qreal widest = 0;
+    qreal widest = laidOutWidest;
     size_t i = 0;
     for (; i < k && bounds[i].first > widest; ++i)
         widest = qMax(widest, naturalWidth(bounds[i].second));
@@ -1155,15 +1213,12 @@ void RichPreview::paintEvent(QPaintEvent *)
         const Line &line = m_lines[size_t(i)];
         const qreal y = qreal(top);
         const int lh = lineHeight(i);
-        const qreal baseline = y + baselineOf(line) / 64.0;
+        const auto [ascent, descent] = extentOf(i);
+        const qreal baseline = y + ascent / 64.0;
         LaidOutLine laidOut;
         layOut(i, &laidOut);
         // Backgrounds over the line's full height, from its ascent to its descent.
-        qint64 descent = 0;
-        for (int s = 0; s < RVStyle::kStyleCount; ++s)
-            if (line.styles & (1u << s))
-                descent = qMax(descent, m_metrics[size_t(s)].descent);
-        const qreal textHeight = (baselineOf(line) + descent) / 64.0;
+        const qreal textHeight = (ascent + descent) / 64.0;
         for (const LaidOutLine::Piece &p : laidOut.pieces) {
             if (!p.layout)
                 continue;

@@ -4,6 +4,8 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QRawFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -13,6 +15,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QTextLayout;
@@ -154,14 +158,18 @@ private:
         qint64 ascent = 0;
         qint64 descent = 0;
         qreal maxWidth = 0;
+        QRawFont raw; // the font itself, without the fonts that stand in for it
+        std::vector<qint8> hasCharacter; // by UTF-16 code: 0 not looked at yet, 1 in the font, -1 not
     };
 
     void openLine(int style);
     void appendText(const QString &text, int style);
     void measure();
     qint64 computeContentWidth();
-    int heightOf(const Line &line) const;
-    qint64 baselineOf(const Line &line) const;
+    bool inOwnFonts(int line);
+    std::pair<qint64, qint64> extentOf(int line) const;
+    int heightOf(int line) const;
+    qint64 baselineOf(int line) const;
     qreal naturalWidth(int line) const;
     // The text layouts of a line, one for each stretch of text between pictures, laid out; the
     // x where each begins and the pictures' x.
@@ -191,6 +199,13 @@ private:
     QHash<qint64, int> m_pictureIndex;      // by the picture's cache key
     std::vector<qint64> m_tops;             // the lines' tops: running totals of their heights
     std::vector<qint64> m_offsets;          // the lines' first characters in the plain text
+    // Lines with text from other fonts: their ascent and descent (1/64 pixel) and width as laid out.
+    struct LaidOutExtent {
+        qint64 ascent = 0;
+        qint64 descent = 0;
+        qreal width = 0;
+    };
+    QHash<int, LaidOutExtent> m_laidOutExtents;
     std::array<StyleMetrics, RVStyle::kStyleCount> m_metrics;
     int m_contentWidth = 2 * kMargin;
     qint64 m_offset = 0;                    // the content's y at the top of the viewport

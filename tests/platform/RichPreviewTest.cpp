@@ -60,6 +60,7 @@ void addPreviewLines(View &view)
     view.AddNL(QStringLiteral("a) ano"), 0);
     view.AddNL(QString(), 2);
     view.AddNL(QStringLiteral("1. Kolik je 2 + 2?\t(tabulátor)"), 0);
+    view.AddNL(QStringLiteral("Znaky jiných písem: \u6F22\u5B57 \u2713 \u05D0"), 0);
     view.AddNL(QStringLiteral("*"), 0);
     view.AddNL(QString(), 0);
 }
