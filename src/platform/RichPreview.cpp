@@ -398,24 +398,34 @@ void RichPreview::measure()
         m.hasCharacter.assign(0x10000, 0);
     }
     const size_t n = m_lines.size();
-    // Lines with characters from other fonts are laid out to learn their extent.
-    m_laidOutExtents.clear();
+    // Lines with characters from other fonts take those fonts' extent too. It is learnt from
+    // the layout of the first line with the same styles and the same such characters.
+    m_otherFontLines.clear();
+    m_otherFontExtents.clear();
+    QHash<QString, int> extentByCharacters;
     for (size_t i = 0; i < n; ++i) {
-        if (m_lines[i].styles == 0 || inOwnFonts(int(i)))
+        if (m_lines[i].styles == 0)
             continue;
-        LaidOutLine laidOut;
-        layOut(int(i), &laidOut);
-        LaidOutExtent extent;
-        extent.ascent = qint64(m_lines[i].pictureHeight) * 64;
-        for (const LaidOutLine::Piece &p : laidOut.pieces) {
-            if (!p.layout)
-                continue;
-            extent.ascent = qMax(extent.ascent, toFixed(p.layout->lineAt(0).ascent()));
-            extent.descent = qMax(extent.descent, toFixed(p.layout->lineAt(0).descent()));
+        OtherFonts other;
+        const QString characters = otherFontCharacters(int(i), &other.extraWidth);
+        if (characters.isEmpty())
+            continue;
+        auto known = extentByCharacters.constFind(characters);
+        if (known == extentByCharacters.constEnd()) {
+            LaidOutLine laidOut;
+            layOut(int(i), &laidOut);
+            std::pair<qint64, qint64> extent{0, 0};
+            for (const LaidOutLine::Piece &p : laidOut.pieces) {
+                if (!p.layout)
+                    continue;
+                extent.first = qMax(extent.first, toFixed(p.layout->lineAt(0).ascent()));
+                extent.second = qMax(extent.second, toFixed(p.layout->lineAt(0).descent()));
+            }
+            known = extentByCharacters.insert(characters, int(m_otherFontExtents.size()));
+            m_otherFontExtents.append(extent);
         }
-        if (!laidOut.pieces.empty())
-            extent.width = laidOut.pieces.back().x + laidOut.pieces.back().width - kMargin;
-        m_laidOutExtents.insert(int(i), extent);
+        other.extent = *known;
+        m_otherFontLines.insert(int(i), other);
     }
     m_tops.assign(n + 1, 0);
     m_offsets.assign(n + 1, 0);
@@ -442,29 +452,41 @@ void RichPreview::measure()
     m_anchor.line = qMin(m_anchor.line, lineCountInternal() - 1);
 }
 
-// Whether every character of a line's text runs is in its style's own font. A character that
-// is not comes from another font, whose ascent and descent may make the line higher.
-bool RichPreview::inOwnFonts(int lineIndex)
+// The characters of a line's text runs that are not in their style's own font, each after a
+// mark of its style, behind a mark of the line's styles; empty when the line's own fonts have
+// every character. Such a character comes from another font, whose ascent and descent may make
+// the line higher, and whose width may exceed the widest of the line's own fonts: by how much
+// goes to `extraWidth`.
+QString RichPreview::otherFontCharacters(int lineIndex, qreal *extraWidth)
 {
     const Line &line = m_lines[size_t(lineIndex)];
     const QStringView text = lineText(lineIndex);
+    QString characters;
+    *extraWidth = 0;
     for (quint32 r = 0; r < line.runCount; ++r) {
         const Run &run = m_runs[line.firstRun + r];
         if (run.picture >= 0)
             continue;
-        std::vector<qint8> &known = m_metrics[size_t(run.style)].hasCharacter;
+        StyleMetrics &metrics = m_metrics[size_t(run.style)];
         for (quint32 i = run.start; i < run.start + run.length; ++i) {
             const char16_t c = text[i].unicode();
-            if (QChar::isSurrogate(c))
-                return false;
-            qint8 &k = known[c];
-            if (k == 0)
-                k = m_metrics[size_t(run.style)].raw.supportsCharacter(QChar(c)) ? 1 : -1;
-            if (k < 0)
-                return false;
+            qint8 &known = metrics.hasCharacter[c];
+            if (known == 0)
+                known = !QChar::isSurrogate(c) && metrics.raw.supportsCharacter(QChar(c)) ? 1 : -1;
+            if (known > 0)
+                continue;
+            if (characters.isEmpty())
+                characters += QChar(u'\xE000' + line.styles);
+            characters += QChar(u'\xE000' + run.style);
+            characters += QChar(c);
+            const quint32 key = (quint32(run.style) << 16) | c;
+            auto width = m_otherFontWidths.constFind(key);
+            if (width == m_otherFontWidths.constEnd())
+                width = m_otherFontWidths.insert(key, QFontMetricsF(metrics.font).horizontalAdvance(QChar(c)));
+            *extraWidth += qMax<qreal>(0, *width - metrics.maxWidth);
         }
     }
-    return true;
+    return characters;
 }
 
 // The ascent and descent of a line, in 1/64 pixel: its tallest text above the baseline and its
@@ -473,12 +495,15 @@ bool RichPreview::inOwnFonts(int lineIndex)
 // from other fonts has what its layout gives it.
 std::pair<qint64, qint64> RichPreview::extentOf(int lineIndex) const
 {
-    if (auto it = m_laidOutExtents.constFind(lineIndex); it != m_laidOutExtents.constEnd())
-        return {it->ascent, it->descent};
     const Line &line = m_lines[size_t(lineIndex)];
     qint64 ascent = 0;
     qint64 descent = 0;
     bool text = false;
+    if (auto it = m_otherFontLines.constFind(lineIndex); it != m_otherFontLines.constEnd()) {
+        const auto &[a, d] = m_otherFontExtents[it->extent];
+        ascent = a;
+        descent = d;
+    }
     for (int s = 0; s < RVStyle::kStyleCount; ++s) {
         if (line.styles & (1u << s)) {
             ascent = qMax(ascent, m_metrics[size_t(s)].ascent);
@@ -522,15 +547,11 @@ qint64 RichPreview::computeContentWidth()
     const size_t n = m_lines.size();
     std::vector<std::pair<qreal, int>> bounds;
     bounds.reserve(n);
-    // Lines laid out already have their width.
-    qreal laidOutWidest = 0;
-    for (const LaidOutExtent &e : std::as_const(m_laidOutExtents))
-        laidOutWidest = qMax(laidOutWidest, e.width);
     for (size_t i = 0; i < n; ++i) {
-        if (m_laidOutExtents.contains(int(i)))
-            continue;
         const Line &line = m_lines[i];
         qreal bound = line.pictureWidth;
+        if (auto it = m_otherFontLines.constFind(int(i)); it != m_otherFontLines.constEnd())
+            bound += it->extraWidth;
         for (quint32 r = 0; r < line.runCount; ++r) {
             const Run &run = m_runs[line.firstRun + r];
             if (run.picture < 0)
@@ -542,7 +563,7 @@ qint64 RichPreview::computeContentWidth()
     const size_t k = std::min<size_t>(bounds.size(), kWidthCandidates);
     std::partial_sort(bounds.begin(), bounds.begin() + qsizetype(k), bounds.end(),
                       [](const auto &a, const auto &b) { return a.first > b.first; });
-    qreal widest = laidOutWidest;
+    qreal widest = 0;
     size_t i = 0;
     for (; i < k && bounds[i].first > widest; ++i)
         widest = qMax(widest, naturalWidth(bounds[i].second));

@@ -166,7 +166,7 @@ private:
     void appendText(const QString &text, int style);
     void measure();
     qint64 computeContentWidth();
-    bool inOwnFonts(int line);
+    QString otherFontCharacters(int line, qreal *extraWidth);
     std::pair<qint64, qint64> extentOf(int line) const;
     int heightOf(int line) const;
     qint64 baselineOf(int line) const;
@@ -199,13 +199,16 @@ private:
     QHash<qint64, int> m_pictureIndex;      // by the picture's cache key
     std::vector<qint64> m_tops;             // the lines' tops: running totals of their heights
     std::vector<qint64> m_offsets;          // the lines' first characters in the plain text
-    // Lines with text from other fonts: their ascent and descent (1/64 pixel) and width as laid out.
-    struct LaidOutExtent {
-        qint64 ascent = 0;
-        qint64 descent = 0;
-        qreal width = 0;
+    // Lines with characters from other fonts: the extent of their text (ascent and descent in
+    // 1/64 pixel, shared by lines with the same such characters) and the room those characters
+    // may take beyond the widest character of the line's own fonts.
+    struct OtherFonts {
+        int extent = 0;
+        qreal extraWidth = 0;
     };
-    QHash<int, LaidOutExtent> m_laidOutExtents;
+    QHash<int, OtherFonts> m_otherFontLines;
+    QList<std::pair<qint64, qint64>> m_otherFontExtents;
+    QHash<quint32, qreal> m_otherFontWidths; // by style and character
     std::array<StyleMetrics, RVStyle::kStyleCount> m_metrics;
     int m_contentWidth = 2 * kMargin;
     qint64 m_offset = 0;                    // the content's y at the top of the viewport

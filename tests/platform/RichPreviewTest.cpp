@@ -32,7 +32,7 @@ QImage picture(int width, int height)
 // The lines of a preview, added to any view with the same adding operations: small grey
 // lines, empty lines of both sizes, an identification line appended to an empty line, runs of
 // several styles in one line, all eight styles, pictures behind blanks and a picture alone,
-// taller and lower than the text.
+// taller and lower than the text, characters that the style's font lacks.
 template <class View>
 void addPreviewLines(View &view)
 {
@@ -60,7 +60,11 @@ void addPreviewLines(View &view)
     view.AddNL(QStringLiteral("a) ano"), 0);
     view.AddNL(QString(), 2);
     view.AddNL(QStringLiteral("1. Kolik je 2 + 2?\t(tabulátor)"), 0);
+    // Characters from other fonts, alone and beside a picture.
     view.AddNL(QStringLiteral("Znaky jiných písem: \u6F22\u5B57 \u2713 \u05D0"), 0);
+    view.AddNL(QStringLiteral("\u6F22\u5B57 \u2713 "), 0);
+    view.AddPicture(tall);
+    view.AddNL(QStringLiteral("\u2713 \u2713"), 2);
     view.AddNL(QStringLiteral("*"), 0);
     view.AddNL(QString(), 0);
 }
