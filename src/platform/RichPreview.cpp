@@ -297,7 +297,8 @@ void RichPreview::Clear()
 
 void RichPreview::openLine(int style)
 {
-    // The line before is done: its buffer keeps no spare room beyond the chunk's.
+    // A line's text follows the text before it in the last buffer; a full buffer makes way
+    // for a new one.
     Line line;
     if (m_chunks.empty() || m_chunks.back().size() >= kChunkSize) {
         m_chunks.emplace_back();
@@ -317,7 +318,7 @@ void RichPreview::appendText(const QString &text, int style)
     style = qBound(0, style, RVStyle::kStyleCount - 1);
     Line &line = m_lines.back();
     QString &chunk = m_chunks[line.chunk];
-    // A line always ends its buffer while it is the last one.
+    // The last line's text always ends its buffer.
     chunk.append(text);
     // Runs of one style side by side are one run, as in a text document.
     if (line.runCount > 0) {

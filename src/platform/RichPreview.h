@@ -31,7 +31,9 @@ class QTextLayout;
 // 4-pixel margin.
 // It reads, selects and copies as a text view does: a caret for the keyboard, selection by
 // mouse and Shift+keys, a double-click selects a word and a triple-click one line, Ctrl+A and
-// Ctrl+C copy the selection with LF between lines; pictures are no part of the text.
+// Ctrl+C copy the selection with LF between lines; pictures are no part of the text. Screen
+// readers get the same text through the accessible text interface, a line of the view being
+// one line there too.
 class RichPreview : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(QString plainText READ toPlainText)
@@ -51,7 +53,7 @@ public:
     // Appends a picture to the current line, standing on the baseline.
     void AddPicture(const QImage &image);
     // Measures the lines after a batch of additions (with the style sheet's fonts as they are
-    // now) and shows them from the top.
+    // now) and shows them.
     void Format();
     void ScrollToTop();
 
