@@ -98,8 +98,9 @@ TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
     Reference reference(style, &window);
     RichPreview preview(style, &window);
     preview.setFrameShape(QFrame::NoFrame);
-    reference.view.setGeometry(0, 0, 500, 260);
-    preview.setGeometry(0, 300, 500, 260);
+    // Narrower than the widest lines: both scroll sideways too.
+    reference.view.setGeometry(0, 0, 300, 260);
+    preview.setGeometry(0, 300, 300, 260);
     addPreviewLines(reference.view);
     addPreviewLines(preview);
     reference.view.Format();
@@ -125,35 +126,39 @@ TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
     EXPECT_EQ(preview.contentWidth(), qint64(std::ceil(document->size().width())));
     EXPECT_EQ(preview.Lines(), reference.view.Lines());
 
-    // The same pixels, at the top and scrolled to the end, with no focus on either.
-    for (bool end : {false, true}) {
-        SCOPED_TRACE(end ? "end" : "top");
-        if (end) {
-            reference.view.verticalScrollBar()->setValue(reference.view.verticalScrollBar()->maximum());
-            preview.verticalScrollBar()->setValue(preview.verticalScrollBar()->maximum());
-            ASSERT_GT(preview.scrollOffset(), 0);
+    // The same pixels at the top left, scrolled to the end, and scrolled to the right edge, with
+    // no focus on either.
+    for (const char *where : {"top left", "end", "right edge"}) {
+        SCOPED_TRACE(where);
+        for (QAbstractScrollArea *view : {static_cast<QAbstractScrollArea *>(&reference.view),
+                                          static_cast<QAbstractScrollArea *>(&preview)}) {
+            if (where == std::string("end"))
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            if (where == std::string("right edge"))
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
         }
         EXPECT_EQ(preview.verticalScrollBar()->maximum(), reference.view.verticalScrollBar()->maximum());
         EXPECT_EQ(preview.horizontalScrollBar()->maximum(), reference.view.horizontalScrollBar()->maximum());
+        ASSERT_GT(preview.horizontalScrollBar()->maximum(), 0);
+        ASSERT_EQ(preview.scrollOffset() > 0, where != std::string("top left"));
         const QImage expected = reference.view.viewport()->grab().toImage();
         const QImage seen = preview.viewport()->grab().toImage();
         ASSERT_EQ(seen.size(), expected.size());
         int differing = 0;
-        QRect where;
+        QRect rect;
         for (int y = 0; y < seen.height(); ++y)
             for (int x = 0; x < seen.width(); ++x)
                 if (seen.pixel(x, y) != expected.pixel(x, y)) {
                     ++differing;
-                    where |= QRect(x, y, 1, 1);
+                    rect |= QRect(x, y, 1, 1);
                 }
-        EXPECT_EQ(differing, 0) << "in " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+        EXPECT_EQ(differing, 0) << "in " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, RichPreviewLayout, 
+INSTANTIATE_TEST_SUITE_P(Fonts, RichPreviewLayout,
                          ::testing::Values(Font{"Liberation Mono", "Monospaced"}, Font{"DejaVu Sans", "Proportional"}),
                          [](const auto &info) { return std::string(info.param.name); });
-
 
 // A view of a few lines, shown, with the caret at its start.
 class RichPreviewInput : public ::testing::Test {
