@@ -15,7 +15,7 @@ namespace {
 // handed to the memo in one piece; each picture file is decoded once per run.
 class TListVeOkne : public TVystupListu {
 public:
-    TListVeOkne(RichView *view, QHash<QString, QImage> &pictures) : m_view(view), m_pictures(pictures) {}
+    TListVeOkne(RichPreview *view, QHash<QString, QImage> &pictures) : m_view(view), m_pictures(pictures) {}
 
     void pridejRadek(const QString &radek) override
     {
@@ -47,7 +47,7 @@ public:
     QStringList lines;
 
 private:
-    RichView *m_view;
+    RichPreview *m_view;
     QHash<QString, QImage> &m_pictures; // by the file, shared by both sheets
     QHash<QString, QImage> m_byPath;    // by the path as the question stores it
 };

@@ -294,11 +294,8 @@ void TForm1::buildPreviewTabs()
     auto *layout = new QVBoxLayout(TabSheet2);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    RichViewEdit1 = new RichView(RVStyle1, TabSheet2);
+    RichViewEdit1 = new RichPreview(RVStyle1, TabSheet2);
     RichViewEdit1->setObjectName(QStringLiteral("RichViewEdit1"));
-    RichViewEdit1->setReadOnly(true);
-    // A run's preview may take hundreds of thousands of lines; they go 64 to a paragraph.
-    RichViewEdit1->setLinesPerParagraph(64);
     layout->addWidget(RichViewEdit1, 1);
     Panel57 = panel(TabSheet2, "Panel57", 0, 0, 729, 60);
     Panel57->setFixedHeight(60);
@@ -332,10 +329,8 @@ void TForm1::buildPreviewTabs()
     // "Výsledky testů": the answer preview.
     auto *answers = new QVBoxLayout(TabSheet3);
     answers->setContentsMargins(0, 0, 0, 0);
-    RichViewEdit2 = new RichView(RVStyle1, TabSheet3);
+    RichViewEdit2 = new RichPreview(RVStyle1, TabSheet3);
     RichViewEdit2->setObjectName(QStringLiteral("RichViewEdit2"));
-    RichViewEdit2->setReadOnly(true);
-    RichViewEdit2->setLinesPerParagraph(64);
     answers->addWidget(RichViewEdit2);
 
     // The hidden tabs with the preview texts.

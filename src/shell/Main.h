@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventPump.h"
+#include "platform/RichPreview.h"
 #include "platform/RichView.h"
 #include "platform/Random.h"
 #include "shell/Controls.h"
@@ -225,7 +226,7 @@ public:
     TPanel *Panel6, *Panel8, *Panel9, *Panel10;
 
     // "Náhled a tisk testů", "Výsledky testů" and the two hidden preview-text tabs
-    RichView *RichViewEdit1, *RichViewEdit2;
+    RichPreview *RichViewEdit1, *RichViewEdit2;
     TLineMemo *Memo13, *Memo14;
     TPanel *Panel57, *Panel66, *Panel68, *Panel69;
     QLabel *StaticText37;

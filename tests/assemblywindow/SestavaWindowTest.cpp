@@ -63,7 +63,7 @@ QString rightAligned(const QString &u)
 
 // A paragraph of a rich preview as its runs joined by "|": "<style>:<text>" for a text run,
 // "[picture WxH]" for a picture; an empty paragraph is the empty string.
-QStringList richParagraphs(const RichView &view)
+QStringList richParagraphs(const RichPreview &view)
 {
     QStringList out;
     for (int i = 0; i < view.ParagraphCount(); ++i) {
@@ -426,29 +426,17 @@ TEST_F(SestavaWindow, IdentificationAndAuthorLinesAreInTheGreyOfDisabledText)
     ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
 
     const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
-    for (RichView *view : {form->RichViewEdit1, form->RichViewEdit2}) {
+    for (RichPreview *view : {form->RichViewEdit1, form->RichViewEdit2}) {
         SCOPED_TRACE(view->objectName().toStdString());
-        // Each line of the document with the formats of its runs; a line separator ends a line
-        // inside a paragraph.
-        QList<std::pair<QString, QList<QTextCharFormat>>> lines;
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-            lines.emplaceBack();
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QStringList parts = it.fragment().text().split(QChar::LineSeparator);
-                for (qsizetype i = 0; i < parts.size(); ++i) {
-                    if (i > 0)
-                        lines.emplaceBack();
-                    lines.last().first += parts[i];
-                    if (!parts[i].isEmpty())
-                        lines.last().second.append(it.fragment().charFormat());
-                }
-            }
-        }
         int greyLines = 0;
-        for (const auto &[text, formats] : lines) {
+        for (int i = 0; i < view->ParagraphCount(); ++i) {
+            const QString text = view->ParagraphText(i);
             const bool small = text.startsWith(QStringLiteral("ID testu: ")) || text.startsWith(QStringLiteral("Autor: "));
             greyLines += small ? 1 : 0;
-            for (const QTextCharFormat &format : formats) {
+            for (const RichRun &run : view->ParagraphRuns(i)) {
+                if (run.picture)
+                    continue;
+                const QTextCharFormat format = form->RVStyle1.format(run.style);
                 if (small)
                     EXPECT_EQ(format.foreground().color(), grey) << text.toStdString();
                 else

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "TestFiles.h"
+#include "Watchdog.h"
 
 #include "platform/TextFile.h"
 
@@ -10,15 +11,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -242,7 +247,7 @@ TEST_F(HeaderEditor, SavedSampleCopiedIntoPlaceIsPrintedBoldByTheNextAssembly)
     ASSERT_EQ(statusMessage(), QStringLiteral("Hotovo."));
 
     const QString boldLine = sampleHeader()[15].mid(1);
-    RichView *preview = form->RichViewEdit1;
+    RichPreview *preview = form->RichViewEdit1;
     bool found = false;
     for (int p = 0; p < preview->ParagraphCount() && !found; ++p) {
         const QString text = preview->ParagraphText(p);
@@ -749,6 +754,53 @@ TEST_F(HeaderEditor, AFailedWriteSaysSoAndReportsNoSuccess)
     EXPECT_FALSE(form->CheckBox31->isChecked());
     EXPECT_TRUE(statusMessage().isEmpty());
     QDir::setCurrent(folder());
+}
+
+
+// A header file far longer than any header, taller than a text document can place a line at
+// (650,000 lines, about 9.75 million pixels): the editor loads it, scrolls to its end and
+// shows its last line, and the window keeps answering all the while.
+TEST_F(HeaderEditor, AFileTallerThanADocumentCanPlaceKeepsTheWindowAnswering)
+{
+    const Watchdog watchdog(std::chrono::seconds(240), "the header editor with 650,000 lines");
+    const int count = 650000;
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Řádek hlavičky %1").arg(i);
+    const QString file = writeHeader(QStringLiteral("Hlavicka_obri.txt"), lines);
+    lines.clear();
+    showHeaderEditor();
+    loadHeader(file);
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    RichView *editor = form->RichViewEdit3;
+    ASSERT_EQ(editor->document()->blockCount(), count);
+
+    // The event loop comes back to a timer due every 10 ms, while the editor is taken to its
+    // end again and again as its layout goes on.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+        editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
+    });
+    timer.start();
+    const auto lastLineShown = [&] {
+        const QPoint bottom(10, editor->viewport()->height() - 8);
+        return editor->cursorForPosition(bottom).block().text() == QStringLiteral("Řádek hlavičky %1").arg(count);
+    };
+    const bool shown = QTest::qWaitFor(lastLineShown, 60000);
+    while (clock.elapsed() < 3000)
+        QTest::qWait(20);
+    timer.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_GT(editor->verticalScrollBar()->maximum(), 8388607);
+    EXPECT_LT(longest, 500);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -215,43 +216,36 @@ TEST_F(PrintControls, OverlayIsPaintedBeforeTheWorkAndTheWindowRepaintsDuringIt)
     EXPECT_TRUE(form->Panel66->isHidden());
 }
 
-// A long preview is laid out bit by bit after an assembly; a PDF run started meanwhile leaves
-// those steps until it is over instead of taking them between its own.
-TEST_F(PrintControls, ThePreviewsLayoutWaitsUntilTheRunIsOver)
+// A long preview is whole as soon as the assembly is over: nothing of it is left to lay out
+// in the background, so a PDF run started at once has no layout steps to wait for, and the
+// preview's last line shows at once before and after it.
+TEST_F(PrintControls, ThePreviewHasNothingLeftToLayOutAfterTheRun)
 {
     loadSampleBank();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     assemble(50);
-    // Whether the preview has been laid out down to its last line.
-    const auto laidOut = [this] { return form->RichViewEdit1->document()->lastBlock().layout()->lineCount() > 0; };
-    ASSERT_FALSE(laidOut());
-
-    // Every look at the pump's clock lets a whole interval pass; the first few also wait until
-    // a step of the preview's layout is due, so that the pump that follows has it to deliver.
+    RichPreview *preview = form->RichViewEdit1;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    QObject *layout = form->RichViewEdit1->document()->documentLayout();
-    qint64 clock = 0;
-    int looks = 0;
-    int dueSteps = 0;
-    form->pumpa().setClock([&] {
-        if (looks++ < 5) {
-            for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(layout)) {
-                QDeadlineTimer patience(5000);
-                while (dispatcher->remainingTime(timer.timerId) > 0 && !patience.hasExpired())
-                    QThread::usleep(200);
-                dueSteps += dispatcher->remainingTime(timer.timerId) == 0;
-            }
-        }
-        return clock += EventPump::kInterval;
-    });
+    const auto pendingTimers = [&] {
+        qsizetype n = dispatcher->registeredTimers(preview).size();
+        for (QObject *child : preview->findChildren<QObject *>())
+            n += dispatcher->registeredTimers(child).size();
+        return n;
+    };
+    const auto lastLineShown = [&] {
+        preview->verticalScrollBar()->setValue(preview->verticalScrollBar()->maximum());
+        const qint64 bottom = preview->scrollOffset() + preview->viewport()->height();
+        const int last = preview->LineCount() - 1;
+        return preview->lineTop(last) + preview->lineHeight(last) <= bottom &&
+               preview->ParagraphText(last) == QStringLiteral("*");
+    };
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_TRUE(lastLineShown());
     form->Button18Click();
     ASSERT_EQ(pdfFiles().size(), 2);
-    EXPECT_GT(looks, 5);
-    EXPECT_GT(dueSteps, 0);
-    EXPECT_FALSE(laidOut());
-    // Once the run is over, the layout goes on.
-    EXPECT_TRUE(QTest::qWaitFor(laidOut, 10000));
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_TRUE(lastLineShown());
 }
 
 struct AfterRunCase {

@@ -12,7 +12,7 @@ using WindowsBank = PdfWindow;
 using pdftools::tableRows;
 
 // The pictures of a rich preview, as "WxH", in order.
-QStringList richPictures(const RichView &view)
+QStringList richPictures(const RichPreview &view)
 {
     QStringList out;
     for (int i = 0; i < view.ParagraphCount(); ++i)

@@ -1,0 +1,373 @@
+#include "platform/RichPreview.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A small picture in two colours, so that a misplaced or scaled copy shows in a comparison.
+QImage picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    for (int y = 0; y < height; y += 3)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(200, 60, 20));
+    return image;
+}
+
+// The lines of a preview, added to any view with the same adding operations: small grey
+// lines, empty lines of both sizes, an identification line appended to an empty line, runs of
+// several styles in one line, all eight styles, pictures behind blanks and a picture alone,
+// taller and lower than the text, characters that the style's font lacks.
+template <class View>
+void addPreviewLines(View &view)
+{
+    const QImage tall = picture(120, 90);
+    const QImage low = picture(30, 6);
+    view.Add(QStringLiteral("ID testu: [2.11g20240305140709, 1.1]"), 2);
+    view.AddNL(QStringLiteral("Autor: Jan Novák"), 2);
+    view.AddNL(QString(), 2);
+    view.AddNL(QString(), 0);
+    view.AddNL(QStringLiteral("TEST: Fyzika 1   (VARIANTA testu č. 1)"), 6);
+    view.Add(QStringLiteral(" dodatek"), 3);
+    for (int style = 0; style < RVStyle::kStyleCount; ++style)
+        view.AddNL(QStringLiteral("Styl %1: Příliš žluťoučký kůň úpěl ďábelské ódy.").arg(style), style);
+    view.AddNL(QString(), 0);
+    view.Add(QStringLiteral("ID testu: [2.11g20240305140709, 1.2]"), 2);
+    view.AddNL(QString(), 0);
+    view.Add(QStringLiteral("                                    "), 0);
+    view.AddPicture(tall);
+    view.AddNL(QString(), 0);
+    view.AddPicture(tall);
+    view.AddNL(QStringLiteral("malé"), 2);
+    view.Add(QStringLiteral(" VELKÉ"), 4);
+    view.Add(QStringLiteral(" a obrázek"), 0);
+    view.AddPicture(low);
+    view.AddNL(QStringLiteral("a) ano"), 0);
+    view.AddNL(QString(), 2);
+    view.AddNL(QStringLiteral("1. Kolik je 2 + 2?\t(tabulátor)"), 0);
+    // Characters from other fonts, alone and beside a picture.
+    view.AddNL(QStringLiteral("Znaky jiných písem: \u6F22\u5B57 \u2713 \u05D0"), 0);
+    view.AddNL(QStringLiteral("\u6F22\u5B57 \u2713 "), 0);
+    view.AddPicture(tall);
+    view.AddNL(QStringLiteral("\u2713 \u2713"), 2);
+    view.AddNL(QStringLiteral("*"), 0);
+    view.AddNL(QString(), 0);
+}
+
+// Qt's own text layout of the same lines, a paragraph for every line, as the reference for
+// where the lines stand and how they look.
+struct Reference {
+    explicit Reference(const RVStyle &style, QWidget *parent) : view(style, parent)
+    {
+        view.setReadOnly(true);
+        view.setFrameShape(QFrame::NoFrame);
+    }
+    RichView view;
+};
+
+struct Font {
+    const char *family;
+    const char *name;
+};
+
+class RichPreviewLayout : public ::testing::TestWithParam<Font> {};
+
+// Every line at the same y and with the same height as in a text document of the same lines;
+// the content as high and as wide as the document. Pixel for pixel, the view shows what the
+// text document shows, at the top and scrolled down.
+TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
+{
+    RVStyle style;
+    style.setFontName(QString::fromLatin1(GetParam().family));
+    QWidget window;
+    Reference reference(style, &window);
+    RichPreview preview(style, &window);
+    preview.setFrameShape(QFrame::NoFrame);
+    // Narrower than the widest lines: both scroll sideways too.
+    reference.view.setGeometry(0, 0, 300, 260);
+    preview.setGeometry(0, 300, 300, 260);
+    addPreviewLines(reference.view);
+    addPreviewLines(preview);
+    reference.view.Format();
+    preview.Format();
+    window.resize(520, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTextDocument *document = reference.view.document();
+    ASSERT_EQ(preview.LineCount(), document->blockCount());
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    int line = 0;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next(), ++line) {
+        ASSERT_EQ(b.layout()->lineCount(), 1);
+        // The space a line takes in the document: its paragraph's, whole pixels.
+        const QRectF rect = layout->blockBoundingRect(b);
+        ASSERT_EQ(rect.top(), std::floor(rect.top())) << "line " << line;
+        ASSERT_EQ(rect.height(), std::floor(rect.height())) << "line " << line;
+        EXPECT_EQ(preview.lineTop(line), qint64(rect.top())) << "line " << line << " " << b.text().toStdString();
+        EXPECT_EQ(preview.lineHeight(line), int(rect.height())) << "line " << line << " " << b.text().toStdString();
+    }
+    EXPECT_EQ(preview.contentHeight(), qint64(document->size().height()));
+    EXPECT_EQ(preview.contentWidth(), qint64(std::ceil(document->size().width())));
+    EXPECT_EQ(preview.Lines(), reference.view.Lines());
+
+    // The same pixels at the top left, scrolled to the end, and scrolled to the right edge, with
+    // no focus on either.
+    for (const char *where : {"top left", "end", "right edge"}) {
+        SCOPED_TRACE(where);
+        for (QAbstractScrollArea *view : {static_cast<QAbstractScrollArea *>(&reference.view),
+                                          static_cast<QAbstractScrollArea *>(&preview)}) {
+            if (where == std::string("end"))
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            if (where == std::string("right edge"))
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        }
+        EXPECT_EQ(preview.verticalScrollBar()->maximum(), reference.view.verticalScrollBar()->maximum());
+        EXPECT_EQ(preview.horizontalScrollBar()->maximum(), reference.view.horizontalScrollBar()->maximum());
+        ASSERT_GT(preview.horizontalScrollBar()->maximum(), 0);
+        ASSERT_EQ(preview.scrollOffset() > 0, where != std::string("top left"));
+        const QImage expected = reference.view.viewport()->grab().toImage();
+        const QImage seen = preview.viewport()->grab().toImage();
+        ASSERT_EQ(seen.size(), expected.size());
+        int differing = 0;
+        QRect rect;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                    ++differing;
+                    rect |= QRect(x, y, 1, 1);
+                }
+        EXPECT_EQ(differing, 0) << "in " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, RichPreviewLayout,
+                         ::testing::Values(Font{"Liberation Mono", "Monospaced"}, Font{"DejaVu Sans", "Proportional"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A view of a few lines, shown, with the caret at its start.
+class RichPreviewInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        style.setFontName(QStringLiteral("Liberation Mono"));
+        view = std::make_unique<RichPreview>(style);
+        view->AddNL(QStringLiteral("první řádek"), 0);
+        view->AddNL(QStringLiteral("druhý řádek s více"), 3);
+        view->Add(QStringLiteral(" slovy"), 0);
+        view->AddNL(QString(), 2);
+        view->AddNL(QStringLiteral("   "), 0);
+        view->AddPicture(picture(120, 90));
+        view->AddNL(QStringLiteral("poslední"), 0);
+        view->Format();
+        view->resize(400, 300);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        view->setFocus();
+    }
+
+public:
+    // Just right of a character's left edge, in the viewport: a click there puts the caret
+    // before the character.
+    QPoint at(int line, int column) const
+    {
+        const QRect r = view->characterRect(view->offsetOf(line, column));
+        return QPoint(r.left() + 1, r.center().y());
+    }
+
+protected:
+    RVStyle style;
+    std::unique_ptr<RichPreview> view;
+};
+
+// Keys and clicks select what they select in any text view, and Ctrl+C copies that, LF between
+// lines and no picture.
+TEST_F(RichPreviewInput, KeysAndClicksSelectAndCopyTheTextOfTheirLines)
+{
+    using Keys = std::function<void(RichPreview *, const RichPreviewInput &)>;
+    const auto keys = [](std::initializer_list<QKeyCombination> list) {
+        return Keys([combinations = std::vector<QKeyCombination>(list)](RichPreview *v, const RichPreviewInput &) {
+            for (QKeyCombination c : combinations)
+                QTest::keyClick(v, c.key(), c.keyboardModifiers());
+        });
+    };
+    const struct {
+        const char *what;
+        Keys act;
+        QString selected;
+    } cases[] = {
+        {"Ctrl+A", keys({Qt::CTRL | Qt::Key_A}),
+         QStringLiteral("první řádek\ndruhý řádek s více slovy\n\n   \nposlední")},
+        {"Shift+End", keys({Qt::SHIFT | Qt::Key_End}), QStringLiteral("první řádek")},
+        {"Shift+Down", keys({Qt::SHIFT | Qt::Key_Down}), QStringLiteral("první řádek\n")},
+        {"Right, Shift+Right twice", keys({Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Right}),
+         QStringLiteral("rv")},
+        {"Ctrl+End, Shift+Home", keys({Qt::CTRL | Qt::Key_End, Qt::SHIFT | Qt::Key_Home}), QStringLiteral("poslední")},
+        {"Ctrl+End, Shift+Up (past the picture line's text)", keys({Qt::CTRL | Qt::Key_End, Qt::SHIFT | Qt::Key_Up}),
+         QStringLiteral("\nposlední")},
+        {"Down, Shift+PageDown, Shift+Ctrl+Home", keys({Qt::Key_Down, Qt::SHIFT | Qt::Key_PageDown,
+                                                        Qt::SHIFT | Qt::CTRL | Qt::Key_Home}),
+         QStringLiteral("první řádek\n")},
+        {"Shift+Left at the start", keys({Qt::SHIFT | Qt::Key_Left}), QString()},
+        {"double-click on a word", [](RichPreview *v, const RichPreviewInput &t) {
+             QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, t.at(1, 15));
+         }, QStringLiteral("více")},
+        {"triple-click on line 1", [](RichPreview *v, const RichPreviewInput &t) {
+             QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, t.at(1, 3));
+             QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, t.at(1, 3));
+         }, QStringLiteral("druhý řádek s více slovy")},
+        {"drag from line 0 to line 1", [](RichPreview *v, const RichPreviewInput &t) {
+             QTest::mousePress(v->viewport(), Qt::LeftButton, {}, t.at(0, 6));
+             QTest::mouseMove(v->viewport(), t.at(1, 5));
+             QMouseEvent move(QEvent::MouseMove, t.at(1, 5), v->viewport()->mapToGlobal(t.at(1, 5)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(v->viewport(), &move);
+             QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, t.at(1, 5));
+         }, QStringLiteral("řádek\ndruhý")},
+        {"click, Shift+click", [](RichPreview *v, const RichPreviewInput &t) {
+             QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, t.at(4, 4));
+             QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, t.at(1, 14));
+         }, QStringLiteral("více slovy\n\n   \nposl")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setSelection(0, 0);
+        // Far enough apart that no click makes a double-click with the one before.
+        QTest::qWait(QApplication::doubleClickInterval() / 4);
+        QApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+        c.act(view.get(), *this);
+        EXPECT_EQ(view->selectedText(), c.selected);
+        QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.selected.isEmpty() ? QStringLiteral("(nothing copied)") : c.selected);
+        if (QTest::currentTestFailed())
+            break;
+    }
+}
+
+
+// What a screen reader gets: the text with LF between lines, and the character, word or line at
+// an offset, a line being one line of the view; the caret and the selection.
+TEST_F(RichPreviewInput, SpeaksThroughTheAccessibleTextInterface)
+{
+    const QString all = QStringLiteral("první řádek\ndruhý řádek s více slovy\n\n   \nposlední");
+    view->setAccessibleName(QStringLiteral("Náhled otázek"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Náhled otázek"));
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_EQ(view->property("plainText").toString(), all);
+    EXPECT_EQ(text->characterCount(), all.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), all);
+
+    const int word = int(all.indexOf(QStringLiteral("více"))) + 1; // inside "více"
+    const int empty = int(all.indexOf(QStringLiteral("\n\n"))) + 1; // the empty line
+    const struct {
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        QString at, before, after;
+    } cases[] = {
+        {word, QAccessible::CharBoundary, QStringLiteral("í"), QStringLiteral("v"), QStringLiteral("c")},
+        {word, QAccessible::WordBoundary, QStringLiteral("více"), QStringLiteral(" "), QStringLiteral(" ")},
+        {word, QAccessible::LineBoundary, QStringLiteral("druhý řádek s více slovy"), QStringLiteral("první řádek"),
+         QString()},
+        {0, QAccessible::LineBoundary, QStringLiteral("první řádek"), QString(), QStringLiteral("druhý řádek s více slovy")},
+        {empty, QAccessible::LineBoundary, QString(), QStringLiteral("druhý řádek s více slovy"), QStringLiteral("   ")},
+        {int(all.size()), QAccessible::LineBoundary, QStringLiteral("poslední"), QStringLiteral("   "), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << " boundary " << int(c.boundary));
+        int start = -2, end = -2;
+        const QString at = text->textAtOffset(c.offset, c.boundary, &start, &end);
+        EXPECT_EQ(at, c.at);
+        EXPECT_EQ(all.mid(start, end - start), c.at);
+        EXPECT_EQ(text->textBeforeOffset(c.offset, c.boundary, &start, &end), c.before);
+        EXPECT_EQ(text->textAfterOffset(c.offset, c.boundary, &start, &end), c.after);
+    }
+
+    // The caret and the selection as the keys leave them.
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    QTest::keyClick(view.get(), Qt::Key_End, Qt::ShiftModifier);
+    const int line1 = int(all.indexOf(QLatin1Char('\n'))) + 1;
+    const int line1End = int(all.indexOf(QLatin1Char('\n'), line1));
+    EXPECT_EQ(text->cursorPosition(), line1End);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(line1, line1End));
+
+    // Selecting through the interface moves the view's own selection.
+    text->setSelection(0, 0, 5);
+    EXPECT_EQ(view->selectedText(), QStringLiteral("první"));
+}
+
+// A view taller than a scroll bar can count (3 * 10^9 pixels) still scrolls over every line:
+// the bar's range stands for the whole height, its end shows the last line, and the wheel and
+// the keys move by pixels as anywhere else.
+TEST(RichPreviewScrolling, AViewTallerThanTheScrollBarsRangeReachesEveryLine)
+{
+    RVStyle style;
+    RichPreview view(style);
+    QImage tall(1, 30000, QImage::Format_Mono);
+    tall.fill(1);
+    const int lines = 100000;
+    for (int i = 0; i < lines; ++i) {
+        view.AddNL(QStringLiteral("řádek %1").arg(i), 0);
+        view.AddPicture(tall);
+    }
+    view.AddNL(QStringLiteral("konec"), 6);
+    view.Format();
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const qint64 height = view.contentHeight();
+    ASSERT_GT(height, qint64(lines) * 30000);
+    const qint64 maxOffset = height - view.viewport()->height();
+    QScrollBar *bar = view.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(view.scrollOffset(), maxOffset);
+    EXPECT_EQ(view.lineTop(lines) + view.lineHeight(lines), height - RichPreview::kMargin);
+    EXPECT_EQ(view.ParagraphText(view.lineAtContentY(maxOffset + view.viewport()->height() - 10)), QStringLiteral("konec"));
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_NEAR(double(view.scrollOffset()), double(maxOffset) / 2, double(maxOffset) / bar->maximum() + 1);
+
+    // A wheel notch: three steps of 20 pixels, though one unit of the bar is thousands.
+    const qint64 before = view.scrollOffset();
+    QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_EQ(view.scrollOffset(), before + 3 * 20);
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.scrollOffset(), maxOffset);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(view.caretOffset(), view.characterCount());
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(view.ParagraphText(view.firstVisibleLine()), QStringLiteral("řádek %1").arg(lines - 1));
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.scrollOffset(), 0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+} // namespace
