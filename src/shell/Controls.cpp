@@ -1,7 +1,9 @@
 #include "shell/Controls.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <QTextDocument>
 
 #include <limits>
+#include <utility>
 
 TPanel::TPanel(QWidget *parent) : QFrame(parent) {}
 
@@ -342,6 +345,133 @@ void TLineMemo::procPrevezmiText()
     QString text = doc->toRawText();
     text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
     m_lines = text.split(QChar::ParagraphSeparator);
+}
+
+namespace {
+
+// Where the line of a line memo that holds `position` starts and where its text ends.
+std::pair<int, int> fcMezeRadku(const QTextDocument *doc, int position)
+{
+    const QTextBlock block = doc->findBlock(position);
+    const QString text = block.text();
+    const int at = position - block.position();
+    const int start = at > 0 ? int(text.lastIndexOf(QChar::LineSeparator, at - 1)) + 1 : 0;
+    int end = int(text.indexOf(QChar::LineSeparator, at));
+    if (end < 0)
+        end = int(text.size());
+    return {block.position() + start, block.position() + end};
+}
+
+// Past the line break after a line that ends at `end`, as a triple-click takes a paragraph with
+// the break after it; the last line has none.
+int fcZaRadkem(const QTextDocument *doc, int end)
+{
+    return end < doc->characterCount() - 1 ? end + 1 : end;
+}
+
+} // namespace
+
+void TLineMemo::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint view = fcPohled();
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dvojklik.start();
+    m_bodDvojkliku = event->position().toPoint();
+    m_mistoDvojkliku = cursorForPosition(m_bodDvojkliku);
+    // On an empty line the widget takes the word at the end of the line before it, inside the
+    // same paragraph; an empty line has no word to select.
+    const auto [start, end] = fcMezeRadku(document(), m_mistoDvojkliku.position());
+    const QTextCursor word = textCursor();
+    if (word.hasSelection() && (word.selectionStart() < start || word.selectionEnd() > end))
+        procVyber(m_mistoDvojkliku, view);
+}
+
+void TLineMemo::mousePressEvent(QMouseEvent *event)
+{
+    // The widget takes a press soon after a double-click and near it for a triple-click and
+    // selects the paragraph, which here holds many lines; the memo selects the one line in it,
+    // the line the double-click was on.
+    const bool triple = event->button() == Qt::LeftButton && m_dvojklik.isValid() &&
+                        !m_dvojklik.hasExpired(QApplication::doubleClickInterval()) &&
+                        (event->position().toPoint() - m_bodDvojkliku).manhattanLength() <
+                            QApplication::startDragDistance();
+    const QTextCursor before = textCursor();
+    const int hit = cursorForPosition(event->position().toPoint()).position();
+    const QPoint view = fcPohled();
+    QPlainTextEdit::mousePressEvent(event);
+    m_tahPoRadcich = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (triple) {
+        m_dvojklik.invalidate();
+        const QTextCursor paragraph = textCursor();
+        const QTextBlock block = document()->findBlock(paragraph.selectionStart());
+        // Only when the widget did select the paragraph.
+        if (paragraph.selectionStart() != block.position() ||
+            paragraph.selectionEnd() < block.position() + block.length() - 1)
+            return;
+        const auto [start, end] = fcMezeRadku(document(), m_mistoDvojkliku.position());
+        QTextCursor line(document());
+        line.setPosition(start);
+        line.setPosition(fcZaRadkem(document(), end), QTextCursor::KeepAnchor);
+        m_radekTrojkliku = line;
+        m_tahPoRadcich = true;
+        procVyber(line, view);
+    } else if (!m_radekTrojkliku.isNull() && event->modifiers() == Qt::ShiftModifier) {
+        // A shift-click after a triple-click extends the selection by whole lines.
+        m_tahPoRadcich = true;
+        procVyberPoRadky(hit, view);
+    } else if (!(before.hasSelection() && hit >= before.selectionStart() && hit <= before.selectionEnd())) {
+        // A press inside the selection may start dragging it and keeps what a triple-click
+        // selected; a press elsewhere starts anew.
+        m_radekTrojkliku = QTextCursor();
+    }
+}
+
+void TLineMemo::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint view = fcPohled();
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (m_tahPoRadcich && (event->buttons() & Qt::LeftButton))
+        procVyberPoRadky(cursorForPosition(event->position().toPoint()).position(), view);
+}
+
+void TLineMemo::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_tahPoRadcich = false;
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TLineMemo::procVyberPoRadky(int position, QPoint view)
+{
+    const int start = m_radekTrojkliku.selectionStart();
+    const int end = m_radekTrojkliku.selectionEnd();
+    QTextCursor cursor = m_radekTrojkliku;
+    if (position < start) {
+        cursor.setPosition(end);
+        cursor.setPosition(fcMezeRadku(document(), position).first, QTextCursor::KeepAnchor);
+    } else if (position > end) {
+        cursor.setPosition(start);
+        cursor.setPosition(fcZaRadkem(document(), fcMezeRadku(document(), position).second), QTextCursor::KeepAnchor);
+    }
+    procVyber(cursor, view);
+}
+
+QPoint TLineMemo::fcPohled() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void TLineMemo::procVyber(const QTextCursor &cursor, QPoint view)
+{
+    // Setting the cursor shows where it is, past the end of the line, and the widget shows the
+    // end of the paragraph it selected; a selection by the mouse leaves the view where it was.
+    setTextCursor(cursor);
+    horizontalScrollBar()->setValue(view.x());
+    verticalScrollBar()->setValue(view.y());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +78,10 @@ public:
 // the widget's document holds exactly those lines at every moment, one after another, each
 // from the next parted by a line break of the document (a paragraph break, or a line separator
 // inside a paragraph). Text that something else puts into the widget (a Qt interface, a tool)
-// becomes its lines.
+// becomes its lines. The mouse selects as in a widget with a paragraph for every line, however
+// many lines share a paragraph: a double-click on an empty line selects nothing, a triple-click
+// selects the one line under the mouse, and dragging or shift-clicking from it extends the
+// selection line by line.
 class TLineMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -90,13 +94,27 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The document was changed by something else than this memo: its text becomes the lines.
     void procPrevezmiText();
+    // Selects from the line a triple-click selected to the line that holds `position`.
+    void procVyberPoRadky(int position, QPoint view);
+    // Sets the selection and leaves the view scrolled to `view`, as it was before the mouse event.
+    void procVyber(const QTextCursor &cursor, QPoint view);
+    QPoint fcPohled() const; // the scroll bars' values, horizontal and vertical
 
     QStringList m_lines;
     bool m_plni = false; // the memo itself is changing its document
+    QElapsedTimer m_dvojklik; // since the last double-click
+    QPoint m_bodDvojkliku;
+    QTextCursor m_mistoDvojkliku; // where in the text the last double-click was
+    QTextCursor m_radekTrojkliku; // the line the last triple-click selected; null when none stands
+    bool m_tahPoRadcich = false; // the left button is down and the mouse selects line by line
 };
 
 // A status bar made of panels that the window draws itself.
