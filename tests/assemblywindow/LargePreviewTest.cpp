@@ -2,16 +2,15 @@
 // document can lay out shows and scrolls like a short one, and the window keeps answering.
 #include "AssemblyWindow.h"
 
+#include "LoopLatency.h"
 #include "TestFiles.h"
 #include "Watchdog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 
@@ -41,27 +40,16 @@ protected:
     // returns the longest time the loop took to come back to a timer due every 10 ms.
     qint64 longestWait(RichPreview *preview, int milliseconds)
     {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longest = qMax(longest, now - last);
-            last = now;
-            // Every tenth tick, somewhere else in the preview.
-            if (++ticks % 10 == 0) {
+        // Every tenth run of the timer, somewhere else in the preview.
+        const LoopLatency latency([preview](int run) {
+            if (run % 10 == 0) {
                 QScrollBar *bar = preview->verticalScrollBar();
-                bar->setValue(int(qint64(bar->maximum()) * ((ticks / 10 * 37) % 100) / 100));
+                bar->setValue(int(qint64(bar->maximum()) * ((run / 10 * 37) % 100) / 100));
             }
         });
-        timer.start();
-        while (clock.elapsed() < milliseconds)
+        while (latency.elapsed() < milliseconds)
             QTest::qWait(20);
-        return longest;
+        return latency.longest();
     }
 };
 

@@ -2,6 +2,7 @@
 // "Editor hlavičky" with its load, sample, clear and save buttons and "Přepsat a".
 #include "WindowFixture.h"
 
+#include "LoopLatency.h"
 #include "TestFiles.h"
 #include "Watchdog.h"
 
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -20,7 +20,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <chrono>
@@ -778,26 +777,21 @@ TEST_F(HeaderEditor, AFileTallerThanADocumentCanPlaceKeepsTheWindowAnswering)
 
     // The event loop comes back to a timer due every 10 ms, while the editor is taken to its
     // end again and again as its layout goes on.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, longest = 0;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-        editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
-    });
-    timer.start();
     const auto lastLineShown = [&] {
         const QPoint bottom(10, editor->viewport()->height() - 8);
         return editor->cursorForPosition(bottom).block().text() == QStringLiteral("Řádek hlavičky %1").arg(count);
     };
-    const bool shown = QTest::qWaitFor(lastLineShown, 60000);
-    while (clock.elapsed() < 3000)
-        QTest::qWait(20);
-    timer.stop();
+    bool shown = false;
+    qint64 longest = 0;
+    {
+        const LoopLatency latency([editor](int) {
+            editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
+        });
+        shown = QTest::qWaitFor(lastLineShown, 60000);
+        while (latency.elapsed() < 3000)
+            QTest::qWait(20);
+        longest = latency.longest();
+    }
     EXPECT_TRUE(shown);
     EXPECT_GT(editor->verticalScrollBar()->maximum(), 8388607);
     EXPECT_LT(longest, 500);
