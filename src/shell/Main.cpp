@@ -25,14 +25,16 @@ class TFiltrBehu : public QObject {
 public:
     explicit TFiltrBehu(QWidget *window) : QObject(window), m_window(window) {}
 
-    // How many calls were handed to the program's objects while the filter watched: queued
-    // calls, and the requests of the accessibility bus among them.
+    // How many calls were handed over from outside the window while the filter watched: the
+    // accessibility bus hands its requests to an object of its own, one at a time. The queued
+    // calls that the window's own controls make to themselves (scroll bars set after a text
+    // changed) are no such calls.
     int volani() const { return m_volani; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MetaCall)
+        if (event->type() == QEvent::MetaCall && !patriOknu(watched))
             ++m_volani;
         if (event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(watched))
             return true;
@@ -50,6 +52,16 @@ protected:
     }
 
 private:
+    // Whether an object is a part of the window: the window, a control in it, or an object a
+    // control owns.
+    bool patriOknu(const QObject *object) const
+    {
+        for (; object; object = object->parent())
+            if (object->isWidgetType())
+                return static_cast<const QWidget *>(object)->window() == m_window;
+        return false;
+    }
+
     static bool jeVstup(QEvent::Type type)
     {
         switch (type) {

@@ -22,10 +22,11 @@ using PressesAfterRun = WindowTest;
 const QString kSep = QStringLiteral("----------");
 
 // Hands the accessible press actions of the given buttons to the window one at a time, each
-// only once the window has carried out the one before, as the accessibility bus does.
+// only once the window has carried out the one before, as the accessibility bus does. Like the
+// bus, it hands them to an object of its own on the window's thread, outside the window.
 class BusThread : public QThread {
 public:
-    BusThread(QObject *window, QList<QPushButton *> buttons) : m_window(window), m_buttons(std::move(buttons)) {}
+    BusThread(QObject *adaptor, QList<QPushButton *> buttons) : m_adaptor(adaptor), m_buttons(std::move(buttons)) {}
     std::atomic<int> handedOver{0};
     QSemaphore posted; // released as each press is handed over
 
@@ -34,7 +35,7 @@ protected:
     {
         for (QPushButton *button : std::as_const(m_buttons)) {
             QMetaObject::invokeMethod(
-                m_window,
+                m_adaptor,
                 [this, button] {
                     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
                     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -48,7 +49,7 @@ protected:
     }
 
 private:
-    QObject *m_window;
+    QObject *m_adaptor;
     QList<QPushButton *> m_buttons;
     QSemaphore m_taken; // released as the window carries out each press
 };
@@ -68,7 +69,8 @@ TEST_F(PressesAfterRun, PressesSentDuringTheUnpumpedEndOfSestavaAreNotCarriedOut
     // reaching the pump again, and the bus hands over "Založit test" and "Zavřít test".
     qint64 clock = 0;
     int looks = 0;
-    BusThread bus(form.get(), {form->Button5, form->Button13});
+    QObject adaptor;
+    BusThread bus(&adaptor, {form->Button5, form->Button13});
     form->pumpa().setClock([&] {
         if (!form->probihaOperace())
             return clock;
