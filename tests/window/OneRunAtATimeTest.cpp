@@ -194,14 +194,14 @@ TEST_P(OneRunAtATime, EveryPressDuringTheRunStartsNothing)
         }
         // The run's pump or box lets pending events in: the queued calls, and the clicks that
         // accessible presses of enabled buttons would make a tenth of a second later.
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 for (QPushButton *b : form.tlacitka())
                     if (b->isDown())
                         return false;
                 return true;
             },
-            2000);
+            2000));
         QCoreApplication::processEvents();
     };
     // The pump's clock moves a whole interval at every look, so the run lets events in at
