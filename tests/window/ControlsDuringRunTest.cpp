@@ -5,7 +5,7 @@
 // queued call) opens nothing and changes nothing; the run ends exactly as it ends undisturbed.
 // Outside a run, a picture slot of an editor with no bank, or with its body hidden, opens
 // nothing. After a run the keyboard focus is back on the control that had it.
-#include "FakePlatform.h"
+#include "BoxPlatform.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
@@ -29,37 +29,6 @@
 #include <memory>
 
 namespace {
-
-// The scripted platform with a hook that runs inside every box and dialog, while the run that
-// shows it is still on the stack, as a real box's own event loop would let an accessibility
-// client in.
-class BoxPlatform : public FakePlatform {
-public:
-    std::function<void()> inBox;
-
-    void showMessage(const QString &text) override
-    {
-        hook();
-        FakePlatform::showMessage(text);
-    }
-    bool askYesNo(const QString &text, const QString &caption) override
-    {
-        hook();
-        return FakePlatform::askYesNo(text, caption);
-    }
-    QString openPictureDialog(const QString &filter) override
-    {
-        hook();
-        return FakePlatform::openPictureDialog(filter);
-    }
-
-private:
-    void hook()
-    {
-        if (inBox)
-            inBox();
-    }
-};
 
 const QString kSep = QStringLiteral("----------");
 

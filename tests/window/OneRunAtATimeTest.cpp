@@ -3,7 +3,7 @@
 // button's accessible press action, a queued call or a call from code) starts nothing. The
 // run ends as it would have ended undisturbed, and the buttons are enabled as that run leaves
 // them.
-#include "FakePlatform.h"
+#include "BoxPlatform.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
@@ -24,27 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The scripted platform with a hook that runs inside every message box and yes/no box, while
-// the run that shows it is still on the stack, as a real box's own event loop would let an
-// automation client in.
-class BoxPlatform : public FakePlatform {
-public:
-    std::function<void()> inBox;
-
-    void showMessage(const QString &text) override
-    {
-        if (inBox)
-            inBox();
-        FakePlatform::showMessage(text);
-    }
-    bool askYesNo(const QString &text, const QString &caption) override
-    {
-        if (inBox)
-            inBox();
-        return FakePlatform::askYesNo(text, caption);
-    }
-};
 
 using Handler = void (TForm1::*)();
 
