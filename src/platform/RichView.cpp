@@ -146,44 +146,25 @@ void RichView::Clear()
     startBuild();
     m_empty = true;
     m_imageCounter = 0;
-    m_linesInParagraph = 0;
 }
 
-void RichView::openLine(const QTextCharFormat &format, bool empty)
+void RichView::openLine(const QTextCharFormat &format)
 {
-    // A line shares the paragraph of the line before while the paragraph has room for it, and
-    // only where it looks there as it would in a paragraph of its own: a line is as high as
-    // its tallest run, but an empty line is as high as the font of its paragraph, and a line
-    // with a picture takes its height to whole pixels only at the end of a paragraph.
-    const bool shares = !m_empty && m_linesInParagraph < m_linesPerParagraph && !m_linePicture &&
-                        (!empty || format.font() == m_paragraphFont);
     if (m_empty) {
         m_cursor.setBlockFormat(QTextBlockFormat());
         m_cursor.setBlockCharFormat(format);
         m_empty = false;
-    } else if (shares) {
-        // The separator ends the line before, in a format of that line, so it does not make
-        // that line any higher.
-        m_cursor.insertText(QString(QChar::LineSeparator), m_lineFormat);
     } else {
         // The new paragraph takes its character format with it.
         m_cursor.insertBlock(QTextBlockFormat(), format);
     }
-    if (shares) {
-        ++m_linesInParagraph;
-    } else {
-        m_linesInParagraph = 1;
-        m_paragraphFont = format.font();
-    }
-    m_linePicture = false;
-    m_lineFormat = format;
 }
 
 void RichView::AddNL(const QString &text, int style)
 {
     beginBatch();
     const QTextCharFormat &format = m_style.format(style);
-    openLine(format, text.isEmpty());
+    openLine(format);
     m_cursor.insertText(text, format);
 }
 
@@ -192,21 +173,14 @@ void RichView::Add(const QString &text, int style)
     beginBatch();
     const QTextCharFormat &format = m_style.format(style);
     if (m_empty)
-        openLine(format, text.isEmpty());
+        openLine(format);
     m_cursor.insertText(text, format);
-    if (!text.isEmpty())
-        m_lineFormat = format;
 }
 
 void RichView::AddPicture(const QImage &image)
 {
     beginBatch();
-    if (m_empty) {
-        m_empty = false;
-        m_linesInParagraph = 1;
-        m_paragraphFont = QFont();
-    }
-    m_linePicture = true;
+    m_empty = false;
     const QString name = QStringLiteral("picture-%1").arg(++m_imageCounter);
     currentDocument()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat f;

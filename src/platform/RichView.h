@@ -50,16 +50,12 @@ struct RichRun {
 // new line or to the current line, add a picture to the current line, lay out, load and save
 // plain text. After Clear() the additions go into a document of their own that is not laid
 // out while it grows; Format() puts it into the view, which lays it out once.
-// A line is a paragraph of the document, or, in a view that takes several lines per paragraph,
-// a part of one that a line separator ends: the document then costs far less time and memory
-// for every line, and looks and reads the same.
+// A line is a paragraph of the document; a line separator typed into a paragraph (Shift+Enter)
+// also ends a line of what the view reads and saves.
 class RichView : public QTextEdit {
     Q_OBJECT
 public:
     explicit RichView(const RVStyle &style, QWidget *parent = nullptr);
-
-    // How many lines added with AddNL() share one paragraph of the document (1 by default).
-    void setLinesPerParagraph(int lines) { m_linesPerParagraph = qMax(1, lines); }
 
     // Empties the document.
     void Clear();
@@ -98,9 +94,8 @@ private:
     void startBuild();
     void beginBatch();
     void applyStyleFonts(QTextDocument *doc);
-    // Starts a line: in an empty document the first one, else after a line separator or in a
-    // new paragraph.
-    void openLine(const QTextCharFormat &format, bool empty);
+    // Starts a line: in an empty document the first one, else a new paragraph.
+    void openLine(const QTextCharFormat &format);
     // The document being built since Clear(), or the one shown.
     QTextDocument *currentDocument() const { return m_build ? m_build : document(); }
     // Every line's runs, in order.
@@ -111,10 +106,5 @@ private:
     QTextCursor m_cursor;
     bool m_empty = true;
     bool m_inBatch = false;
-    int m_linesPerParagraph = 1;
-    int m_linesInParagraph = 0; // lines of the paragraph being added to
-    QFont m_paragraphFont;      // the font of that paragraph's character format
-    bool m_linePicture = false; // the line being added to holds a picture
-    QTextCharFormat m_lineFormat; // a format of a run of that line
     int m_imageCounter = 0;
 };

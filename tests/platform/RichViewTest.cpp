@@ -2,10 +2,7 @@
 
 #include "TestFiles.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QPalette>
 #include <QTextDocument>
 
@@ -130,81 +127,6 @@ TEST(RichView, LinesKeepEveryCharacterButPictures)
     ASSERT_EQ(runs.size(), 3);
     EXPECT_TRUE(runs[1].picture);
     EXPECT_EQ(runs[2].text, QStringLiteral("\uFFFC"));
-}
-
-// Where each line of a view lies once laid out: its top and its height.
-QList<QRectF> lineGeometry(RichView &view)
-{
-    QList<QRectF> lines;
-    QAbstractTextDocumentLayout *layout = view.document()->documentLayout();
-    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
-        const QPointF at = layout->blockBoundingRect(b).topLeft();
-        for (int i = 0; i < b.layout()->lineCount(); ++i)
-            lines << b.layout()->lineAt(i).rect().translated(at);
-    }
-    return lines;
-}
-
-// The lines of a preview: small grey lines, empty lines of both sizes, runs of several styles
-// in one line, a line with a picture.
-void addPreviewLines(RichView &view)
-{
-    view.Add(QStringLiteral("ID testu: [2.11g]"), 2);
-    view.AddNL(QStringLiteral("Autor: Novák"), 2);
-    view.AddNL(QString(), 2);
-    view.AddNL(QString(), 0);
-    view.AddNL(QStringLiteral("TEST: Fyzika"), 6);
-    view.Add(QStringLiteral(" dodatek"), 3);
-    view.AddNL(QStringLiteral("   "), 0);
-    view.AddPicture(QImage(40, 30, QImage::Format_RGB32));
-    view.AddNL(QString(), 0);
-    view.AddNL(QStringLiteral("malé"), 2);
-    view.Add(QStringLiteral(" VELKÉ"), 4);
-    view.AddNL(QStringLiteral("a) ano"), 0);
-    view.AddNL(QString(), 2);
-    view.AddNL(QString(), 2);
-    view.AddNL(QStringLiteral("*"), 0);
-    view.AddNL(QString(), 0);
-    view.AddNL(QString(), 2);
-}
-
-// A view that takes several lines per paragraph shows and reads every line as a view with a
-// paragraph per line does: the same lines and runs, each at the same place and height, empty
-// lines of a small style and lines with a picture included, wherever its paragraphs end.
-TEST(RichView, LinesSharingAParagraphLookAndReadAsParagraphsOfTheirOwn)
-{
-    RVStyle style;
-    style.setFontName(QStringLiteral("Liberation Mono"));
-    for (int perParagraph : {2, 3, 5}) {
-        SCOPED_TRACE(perParagraph);
-        QWidget window;
-        RichView single(style, &window);
-        RichView shared(style, &window);
-        shared.setLinesPerParagraph(perParagraph);
-        single.setGeometry(0, 0, 390, 300);
-        shared.setGeometry(400, 0, 390, 300);
-        for (RichView *view : {&single, &shared}) {
-            addPreviewLines(*view);
-            view->Format();
-        }
-        window.show();
-        ASSERT_LT(shared.document()->blockCount(), single.document()->blockCount());
-
-        EXPECT_EQ(shared.Lines(), single.Lines());
-        ASSERT_EQ(shared.ParagraphCount(), single.ParagraphCount());
-        for (int i = 0; i < single.ParagraphCount(); ++i) {
-            const QList<RichRun> a = single.ParagraphRuns(i);
-            const QList<RichRun> b = shared.ParagraphRuns(i);
-            ASSERT_EQ(a.size(), b.size()) << "line " << i;
-            for (qsizetype k = 0; k < a.size(); ++k) {
-                EXPECT_EQ(a[k].text, b[k].text) << "line " << i;
-                EXPECT_EQ(a[k].style, b[k].style) << "line " << i;
-                EXPECT_EQ(a[k].picture, b[k].picture) << "line " << i;
-            }
-        }
-        EXPECT_EQ(lineGeometry(shared), lineGeometry(single));
-        EXPECT_EQ(shared.document()->size(), single.document()->size());
-    }
 }
 
 TEST(RichView, PlainTextLoadAndSave)
