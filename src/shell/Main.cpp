@@ -18,9 +18,9 @@ namespace {
 // Watches the events of a run. It swallows the user input addressed to the window: clicks,
 // keys, wheel turns, touches, context menus, shortcuts and drops (a drop is refused); other
 // windows, a message box shown during a run among them, get theirs as usual. And it holds
-// back the steps in which a text view lays out a long document bit by bit: the previews of a
-// large assembly take many of them, some long, and they would take the run's time; they go on
-// once the run is over.
+// back the steps in which a text view (the header editor with a long file) lays out its
+// document bit by bit: there may be many of them, some long, and they would take the run's
+// time; they go on once the run is over.
 class TFiltrBehu : public QObject {
 public:
     explicit TFiltrBehu(QWidget *window) : QObject(window), m_window(window) {}
