@@ -18,3 +18,10 @@ else
     cd "$ROOT/build"
 fi
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# Every parameterised test prints its parameter by name, so the list of tests reads the same on
+# every build; gtest's fallback prints raw bytes (pointer values among them).
+if ctest -N | grep -q "byte object"; then
+    echo "A parameterised test prints its parameter as raw bytes; give its type a PrintTo:" >&2
+    ctest -N | grep "byte object" >&2
+    exit 1
+fi

@@ -58,6 +58,12 @@ struct Size {
     bool overLimit; // the question preview is taller than a text document can hold
 };
 
+// How a size reads in the test's name and its messages.
+void PrintTo(const Size &size, std::ostream *out)
+{
+    *out << size.questions << " questions" << (size.overLimit ? ", taller than a text document holds" : "");
+}
+
 class LargePreviewSizes : public LargePreview, public ::testing::WithParamInterface<Size> {};
 
 // 50 variants of 160 and of 400 questions with pictures: the preview tab shows after the run,

@@ -85,6 +85,12 @@ struct Font {
     const char *name;
 };
 
+// How a font reads in the test's name and its messages.
+void PrintTo(const Font &font, std::ostream *out)
+{
+    *out << font.family;
+}
+
 class RichPreviewLayout : public ::testing::TestWithParam<Font> {};
 
 // Every line at the same y and with the same height as in a text document of the same lines;

@@ -336,9 +336,15 @@ struct Case {
     Way way;
 };
 
+const char *wayName(Way way)
+{
+    static const char *const names[] = {"Accessible", "Direct", "Queued"};
+    return names[int(way)];
+}
+
 void PrintTo(const Case &c, std::ostream *os)
 {
-    *os << c.run.name << "/" << int(c.way);
+    *os << c.run.name << ", " << wayName(c.way);
 }
 
 class ControlsDuringRun : public ::testing::TestWithParam<Case> {
@@ -431,8 +437,7 @@ std::vector<Case> allCases()
 
 std::string caseName(const ::testing::TestParamInfo<Case> &info)
 {
-    static const char *const ways[] = {"Accessible", "Direct", "Queued"};
-    return std::string(info.param.run.name) + ways[int(info.param.way)];
+    return std::string(info.param.run.name) + wayName(info.param.way);
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlsDuringRun, ControlsDuringRun, ::testing::ValuesIn(allCases()), caseName);
