@@ -13,6 +13,8 @@ qint64 EventPump::time() const
     if (!m_clock)
         return m_elapsed.elapsed();
     // A clock of a test may stand for the outside world at this moment.
+    if (m_beforeOutside)
+        m_beforeOutside();
     ++m_depth;
     const qint64 t = m_clock();
     --m_depth;
@@ -29,6 +31,8 @@ void EventPump::operator()()
 
 void EventPump::now()
 {
+    if (m_beforeOutside)
+        m_beforeOutside();
     ++m_depth;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_pumped = true;

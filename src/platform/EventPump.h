@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <utility>
 
 // Lets the window live through a long run on the GUI thread: at most once per interval it
 // processes the pending events (paints, timers, deferred layout), without user input, which
@@ -31,12 +32,16 @@ public:
 
     // Tests replace the clock.
     void setClock(Clock clock);
+    // Runs whenever the pump is about to let in what comes from outside: before it processes
+    // events, and before it asks a test's clock (which may stand for the outside world then).
+    void setBeforeOutside(std::function<void()> beforeOutside) { m_beforeOutside = std::move(beforeOutside); }
 
 private:
     qint64 time() const;
 
     QElapsedTimer m_elapsed;
     Clock m_clock;
+    std::function<void()> m_beforeOutside;
     qint64 m_last = 0;
     bool m_pumped = false;
     mutable int m_depth = 0;

@@ -4,6 +4,8 @@
 // and a tab bar whose hidden tabs are neither shown nor opened.
 #include "shell/Main.h"
 
+#include "platform/AccessibleControls.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -14,17 +16,7 @@
 
 namespace {
 
-// A tab's caption without the '&' of a mnemonic ("&&" stands for one '&').
-QString bezMnemoniky(const QString &caption)
-{
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && ++i == caption.size())
-            break;
-        plain += caption.at(i);
-    }
-    return plain;
-}
+using accessiblecontrols::withoutMnemonic;
 
 // One tab of a tab bar. A hidden tab is offered as invisible and has no action; a shown tab
 // is pressed as a click on it would press it.
@@ -80,7 +72,7 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString name = m_bar->accessibleTabName(m_index);
-            return name.isEmpty() ? bezMnemoniky(m_bar->tabText(m_index)) : name;
+            return name.isEmpty() ? withoutMnemonic(m_bar->tabText(m_index)) : name;
         }
         case QAccessible::Description:
             return m_bar->tabToolTip(m_index);
@@ -158,7 +150,7 @@ public:
     {
         if (t == QAccessible::Name && bar()->currentIndex() >= 0) {
             const QString name = bar()->accessibleTabName(bar()->currentIndex());
-            return name.isEmpty() ? bezMnemoniky(bar()->tabText(bar()->currentIndex())) : name;
+            return name.isEmpty() ? withoutMnemonic(bar()->tabText(bar()->currentIndex())) : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -205,7 +197,7 @@ void TForm1::procPristupnaJmena()
         {RichViewEdit3, TabSheet8}, {RichViewEdit4, TabSheet9},
     };
     for (const auto &[view, tab] : views)
-        view->setAccessibleName(bezMnemoniky(PageControl1->tabText(PageControl1->indexOf(tab))));
+        view->setAccessibleName(withoutMnemonic(PageControl1->tabText(PageControl1->indexOf(tab))));
 }
 
 bool TForm1::procPreskocSkrytouZalozku(int index)

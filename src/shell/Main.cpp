@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "bank/RelativePath.h"
+#include "platform/AccessibleControls.h"
 #include "platform/Platform.h"
 #include "platform/WaitAwarePlatform.h"
 
@@ -151,7 +152,11 @@ private:
 TForm1::TForm1(Platform &platform, QWidget *parent)
     : QMainWindow(parent),
       m_cekajici(std::make_unique<WaitAwarePlatform>(
-          platform, [this] { ++m_propousti; },
+          platform,
+          [this] {
+              procZapamatujPrijate();
+              ++m_propousti;
+          },
           [this] {
               --m_propousti;
               TPametSlozek::procZapomenVypisy();
@@ -159,6 +164,8 @@ TForm1::TForm1(Platform &platform, QWidget *parent)
       m_platform(*m_cekajici), m_random(std::make_unique<DefaultRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
+    // Before any control exists: a client acts only on what is showing and enabled.
+    accessiblecontrols::install(this);
     m_filtrBehu = new TFiltrBehu(this);
     m_zamek = new TZamekTlacitek(this);
     buildWindow();
@@ -293,6 +300,7 @@ void TForm1::procZacatekOperace()
         return;
     QWidget *fokus = QApplication::focusWidget();
     m_fokus = fokus && fokus->window() == this ? fokus : nullptr;
+    m_zalozkaNaZacatku = PageControl1->currentWidget();
     QCoreApplication::instance()->installEventFilter(m_filtrBehu);
     m_volaniNaZacatku = static_cast<const TFiltrBehu *>(m_filtrBehu)->volani();
     const auto vsechna = tlacitka();
@@ -314,6 +322,7 @@ void TForm1::procVezmiCekajici()
     constexpr int kTicho = 25;    // ms without a call that end the wait
     constexpr int kNejvyse = 500; // ms at most
     const auto *filtr = static_cast<const TFiltrBehu *>(m_filtrBehu);
+    procZapamatujPrijate();
     ++m_propousti;
     QElapsedTimer celkem;
     celkem.start();
@@ -343,14 +352,42 @@ void TForm1::procKonecOperace()
         m_slozky.reset();
     }
     --m_operace;
-    if (m_operace == 0 && m_fokus) {
-        // The keyboard focus goes back where it was when the run began, if that control can
-        // still take it.
-        QWidget *fokus = m_fokus;
-        m_fokus = nullptr;
-        if (fokus->isEnabled() && fokus->isVisible() && QApplication::focusWidget() != fokus)
-            fokus->setFocus(Qt::OtherFocusReason);
+    if (m_operace == 0)
+        procFokusPoBehu();
+}
+
+// A run that brought another tab to the front ("Sestava" shows the question preview) leaves
+// the keyboard in that tab's main view, so the first key acts there. Any other run gives the
+// focus back to the control that had it when the run began, if that control can still take it.
+void TForm1::procFokusPoBehu()
+{
+    QWidget *fokus = m_fokus;
+    m_fokus = nullptr;
+    QWidget *zalozka = PageControl1->currentWidget();
+    if (zalozka != m_zalozkaNaZacatku) {
+        m_zalozkaNaZacatku = nullptr;
+        fokus = fcHlavniPohled(zalozka);
     }
+    if (fokus && fokus->isEnabled() && fokus->isVisible() && QApplication::focusWidget() != fokus)
+        fokus->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *TForm1::fcHlavniPohled(QWidget *zalozka) const
+{
+    const std::pair<QWidget *, QWidget *> pohledy[] = {
+        {TabSheet2, RichViewEdit1}, {TabSheet3, RichViewEdit2}, {TabSheet4, Memo13}, {TabSheet7, Memo14},
+        {TabSheet8, RichViewEdit3}, {TabSheet9, RichViewEdit4}, {TabSheet6, Memo12},
+    };
+    for (const auto &[tab, pohled] : pohledy)
+        if (tab == zalozka)
+            return pohled;
+    // A tab of many controls: the first of them that the Tab key reaches.
+    if (!zalozka)
+        return nullptr;
+    for (QWidget *w = zalozka->nextInFocusChain(); w && w != zalozka; w = w->nextInFocusChain())
+        if (zalozka->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 bool TForm1::fcZmenaPovolena() const
@@ -369,6 +406,7 @@ QList<QWidget *> TForm1::ovladace() const
     seznam << TrackBar1 << TrackBar2 << TrackBar3 << TrackBar4 << TrackBar5 << TrackBar6 << PageControl1->tabBar();
     seznam << Edit1 << Edit2 << Edit3 << Edit4 << Edit5;
     seznam << Memo1 << Memo2 << Memo3 << Memo4 << Memo5 << Memo6 << Memo7 << Memo8 << Memo9 << Memo10 << Memo11;
+    seznam << RichViewEdit3;
     return seznam;
 }
 
@@ -385,15 +423,46 @@ bool TForm1::fcVnejsiZmena(QObject *ovladac)
     if (auto *box = qobject_cast<QCheckBox *>(ovladac))
         box->setChecked(!box->isChecked());
     else if (auto *bar = qobject_cast<QSlider *>(ovladac))
-        bar->setValue(bar->property("prijataPoloha").toInt());
+        bar->setValue(m_prijatePolohy.value(bar));
     else if (ovladac == PageControl1)
         PageControl1->setCurrentWidget(m_shownTab);
-    else if (auto *edit = qobject_cast<QLineEdit *>(ovladac))
-        edit->setText(edit->property("prijatyText").toString());
-    else if (auto *memo = qobject_cast<TMemo *>(ovladac))
-        memo->setText(memo->property("prijatyText").toString());
+    else
+        procVratPrijatyText(ovladac);
     m_vraceni = false;
     return true;
+}
+
+void TForm1::procVratPrijatyText(QObject *ovladac)
+{
+    for (const TPrijatyText &prijaty : m_prijateTexty) {
+        if (prijaty.ovladac != ovladac)
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(ovladac))
+            edit->setText(prijaty.text);
+        else if (auto *memo = qobject_cast<TMemo *>(ovladac))
+            memo->setText(prijaty.text);
+        return;
+    }
+}
+
+// Reads what the program last accepted in each text control changed since the last reading;
+// called whenever a run is about to let in what comes from outside. Reading a memo's text costs
+// as much as the text is long, so it is not done at every change the program makes (a load
+// changes every memo at every question), only when it may be needed.
+void TForm1::procZapamatujPrijate()
+{
+    if (m_zastaralych == 0)
+        return;
+    for (TPrijatyText &prijaty : m_prijateTexty) {
+        if (!prijaty.zastaraly)
+            continue;
+        prijaty.zastaraly = false;
+        if (auto *edit = qobject_cast<QLineEdit *>(prijaty.ovladac))
+            prijaty.text = edit->text();
+        else if (auto *memo = qobject_cast<TMemo *>(prijaty.ovladac))
+            prijaty.text = memo->text();
+    }
+    m_zastaralych = 0;
 }
 
 void TForm1::procHlidejOvladace()
@@ -402,26 +471,29 @@ void TForm1::procHlidejOvladace()
         if (QCheckBox *box = m_checkBoxes[i])
             connect(box, &QCheckBox::toggled, this, [this, box] { fcVnejsiZmena(box); });
     for (QSlider *bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6}) {
-        bar->setProperty("prijataPoloha", bar->value());
+        m_prijatePolohy.insert(bar, bar->value());
         connect(bar, &QSlider::valueChanged, this, [this, bar] {
             if (!fcVnejsiZmena(bar))
-                bar->setProperty("prijataPoloha", bar->value());
+                m_prijatePolohy.insert(bar, bar->value());
         });
     }
-    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
-        edit->setProperty("prijatyText", edit->text());
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-            if (!fcVnejsiZmena(edit))
-                edit->setProperty("prijatyText", edit->text());
-        });
-    }
-    for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11}) {
-        memo->setProperty("prijatyText", memo->text());
-        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
-            if (!fcVnejsiZmena(memo))
-                memo->setProperty("prijatyText", memo->text());
-        });
-    }
+    // A text the program accepts only marks its control; what it holds is read when needed.
+    const auto hlidejText = [this](QWidget *ovladac) {
+        const std::size_t i = m_prijateTexty.size();
+        m_prijateTexty.emplace_back().ovladac = ovladac;
+        ++m_zastaralych;
+        return [this, ovladac, i] {
+            if (!fcVnejsiZmena(ovladac) && !m_prijateTexty[i].zastaraly) {
+                m_prijateTexty[i].zastaraly = true;
+                ++m_zastaralych;
+            }
+        };
+    };
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        connect(edit, &QLineEdit::textChanged, this, hlidejText(edit));
+    for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+        connect(memo, &QPlainTextEdit::textChanged, this, hlidejText(memo));
+    m_pumpa.setBeforeOutside([this] { procZapamatujPrijate(); });
 }
 
 bool TForm1::fcStiskPovolen()

@@ -291,12 +291,14 @@ public:
     // header for assembly, closing the bank, a picture dialog opened from a slot. Meanwhile one
     // run at a time: the window cannot be closed, every button is disabled and its handler
     // refuses to start (fcStiskPovolen), the check boxes, track bars, tabs, edits and memos are
-    // disabled too and what reaches them from outside is put back (fcZmenaPovolena), the
-    // window takes no user input (it keeps painting while the run processes events, and what
-    // the user types or clicks is dropped, also what is still waiting when the run ends), and
-    // each folder's listing is kept for the picture paths the run looks up. Once the run is
-    // over the keyboard focus is back on the control that had it, if it is enabled and shown.
-    // Operations nest (a save reloads its bank, "Test" loads one).
+    // disabled too and what reaches them from outside is put back (fcZmenaPovolena), the header
+    // editor is disabled (so it takes no text from the keys or a client), the window takes no
+    // user input (it keeps painting while the run processes events, and what the user types or
+    // clicks is dropped, also what is still waiting when the run ends), and each folder's
+    // listing is kept for the picture paths the run looks up. Once the run is over the keyboard
+    // focus is in the main view of the tab the run brought to the front, or else back on the
+    // control that had it, if it is enabled and shown. Operations nest (a save reloads its
+    // bank, "Test" loads one).
     class TOperace {
     public:
         explicit TOperace(TForm1 &form) : m_form(form) { m_form.procZacatekOperace(); }
@@ -330,7 +332,7 @@ public:
     // control disabled.
     static bool fcPovoleno(const QWidget *tlacitko);
     // Every control that acts besides the buttons, locked like them during a run: the check
-    // boxes, the track bars, the tab bar and the editor's edits and memos.
+    // boxes, the track bars, the tab bar, the editor's edits and memos, and the header editor.
     QList<QWidget *> ovladace() const;
     // Lets the window repaint during a run, at most once per interval; the loops of the load's
     // walk, "Sestava" and the PDF writers call it on every step.
@@ -383,9 +385,15 @@ private:
     void procKonecOperace();
     void procVezmiCekajici();
     // What the window is told while a run lets events in comes from outside: a check box, a
-    // track bar, the tab bar or an edit changed then is put back to what the run left in it.
+    // track bar, the tab bar, an edit or a memo changed then is put back to what the run left
+    // in it.
     void procHlidejOvladace();
     bool fcVnejsiZmena(QObject *ovladac);
+    void procVratPrijatyText(QObject *ovladac);
+    void procZapamatujPrijate();
+    void procFokusPoBehu();
+    // The view that holds the keyboard when a run brings the tab to the front.
+    QWidget *fcHlavniPohled(QWidget *zalozka) const;
 
     std::array<QCheckBox *, 35> m_checkBoxes{};
     int m_operace = 0;
@@ -393,6 +401,18 @@ private:
     int m_volaniNaZacatku = 0;   // calls handed to the program before the run began
     bool m_vraceni = false;      // a control is being put back after a change from outside
     QPointer<QWidget> m_fokus;   // the control that had the keyboard focus when the run began
+    QWidget *m_zalozkaNaZacatku = nullptr; // the tab in front when the run began
+    // The last text the program accepted in each of the editor's edits and memos, read only
+    // when a run is about to let in what comes from outside, and only for the controls whose
+    // text changed since the last reading.
+    struct TPrijatyText {
+        QWidget *ovladac = nullptr;
+        QString text;
+        bool zastaraly = true; // changed since it was read
+    };
+    std::vector<TPrijatyText> m_prijateTexty;
+    int m_zastaralych = 0;           // how many of them changed since they were read
+    QHash<const QObject *, int> m_prijatePolohy; // the track bars' last accepted positions
     bool m_vlastniStisk = false; // the next handler to start is pressed by the program itself
     EventPump m_pumpa;
     TZamekTlacitek *m_zamek = nullptr;       // keeps the buttons disabled during a run

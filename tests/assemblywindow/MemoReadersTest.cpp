@@ -1,6 +1,8 @@
 // Whatever reads or sets a memo the standard Qt way, a screen reader, an automation tool or a
 // QPlainTextEdit pointer, meets the text the program keeps and saves: for a memo of the
-// question editor and for a preview memo, on tabs that are not the current one.
+// question editor and for a preview memo. Reading works on tabs that are not the current one;
+// a screen reader or automation tool sets only the text of a memo it could type into: one that
+// is showing and not read-only.
 #include "AssemblyWindow.h"
 
 #include "TestFiles.h"
@@ -47,16 +49,23 @@ struct Setter {
     std::function<void(QPlainTextEdit *, const QString &)> set;
 };
 
-const Setter kSetters[] = {
+void setAccessibly(QPlainTextEdit *m, const QString &t)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m);
+    ASSERT_TRUE(iface && iface->textInterface() && iface->editableTextInterface());
+    iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(), t);
+}
+
+// The ways the program's own code can take.
+const Setter kCodeSetters[] = {
     {"setPlainText() of the base class", [](QPlainTextEdit *m, const QString &t) { m->setPlainText(t); }},
     {"the plainText property", [](QPlainTextEdit *m, const QString &t) { m->setProperty("plainText", t); }},
     {"the document", [](QPlainTextEdit *m, const QString &t) { m->document()->setPlainText(t); }},
-    {"the accessible editable text",
-     [](QPlainTextEdit *m, const QString &t) {
-         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m);
-         ASSERT_TRUE(iface && iface->textInterface() && iface->editableTextInterface());
-         iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(), t);
-     }},
+};
+
+// Those, and an accessibility client's.
+const Setter kSetters[] = {
+    kCodeSetters[0], kCodeSetters[1], kCodeSetters[2], {"the accessible editable text", setAccessibly},
 };
 
 class MemoReaders : public AssemblyWindowTest {
@@ -92,8 +101,15 @@ TEST_F(MemoReaders, EveryReaderGetsTheTextAfterALoadAndAfterSestava)
 
 TEST_F(MemoReaders, TextSetFromOutsideIsTheTextTheProgramSaves)
 {
+    // The editor in front, where a user types into its memos; the editor's warning on its first
+    // show after "Test" is no part of this.
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    platform.messages.clear();
     for (const Setter &s : kSetters) {
         SCOPED_TRACE(s.name);
+        // The body shows once the bank's header is there (a reload hides it until then).
+        form->Timer1Timer();
+        ASSERT_TRUE(form->Memo1->isVisible());
         const QString text = QStringLiteral("Nastaveno zvenku: ") + QString::fromUtf8(s.name) + QLatin1Char('?');
         s.set(form->Memo1, text);
         // The editor moves to the next question and back: the text stays with its question.
@@ -117,7 +133,7 @@ TEST_F(MemoReaders, TextSetFromOutsideIntoAPreviewBecomesItsLines)
 {
     form->TrackBar6->setValue(2);
     pressSestava();
-    for (const Setter &s : kSetters) {
+    for (const Setter &s : kCodeSetters) {
         SCOPED_TRACE(s.name);
         s.set(form->Memo13, QStringLiteral("první\n\ntřetí"));
         EXPECT_EQ(form->Memo13->Lines(), QStringList({QStringLiteral("první"), QString(), QStringLiteral("třetí")}));

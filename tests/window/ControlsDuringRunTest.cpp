@@ -4,7 +4,8 @@
 // is locked, and whatever reaches it or its handler (an accessible action, a call from code, a
 // queued call) opens nothing and changes nothing; the run ends exactly as it ends undisturbed.
 // Outside a run, a picture slot of an editor with no bank, or with its body hidden, opens
-// nothing. After a run the keyboard focus is back on the control that had it.
+// nothing. After a run the keyboard focus is back on the control that had it, or in the main
+// view of the tab the run brought to the front.
 #include "BoxPlatform.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
@@ -64,6 +65,13 @@ struct Session {
     }
     ~Session() { form.reset(); }
 
+    void writeHeader()
+    {
+        headerPath = dir.filePath(QStringLiteral("zahlavi.txt"));
+        QFile file(headerPath);
+        ok = ok && file.open(QIODevice::WriteOnly) && file.write("Skola\r\nTrida 4.B\r\n\r\nJmeno:\r\n") > 0;
+    }
+
     void load()
     {
         form->PageControl1->setCurrentWidget(form->TabSheet5);
@@ -110,6 +118,8 @@ struct Session {
         s << f.StaticText1->text() << f.StaticText32->text() << f.StaticText36->text() << f.StatusBar1->panelText(1);
         s << QStringLiteral("memPocetTestu %1, tiskNedeleneOtazky %2").arg(f.memPocetTestu).arg(f.tiskNedeleneOtazky);
         s << f.Memo13->Lines() << f.Memo14->Lines();
+        s << QStringLiteral("header editor:") << f.RichViewEdit3->Lines()
+          << QStringLiteral("%1 enabled %2").arg(f.RichViewEdit3->objectName()).arg(f.RichViewEdit3->isEnabled());
         QStringList enabled;
         for (QPushButton *b : f.tlacitka())
             if (b->isEnabled())
@@ -135,6 +145,7 @@ struct Session {
     bool ok = false;
     BoxPlatform platform;
     QString bankPath;
+    QString headerPath;
     QString picture;
     std::unique_ptr<TForm1> form;
 };
@@ -270,6 +281,8 @@ const std::vector<Control> &controls()
         text("Edit4"),
         text("Memo1"),
         text("Memo3"),
+        // The header editor, locked as the others are: what a client sets in it is refused.
+        Control{"RichViewEdit3", text("RichViewEdit3").accessible, nullptr},
     };
     return table;
 }
@@ -280,7 +293,7 @@ QList<QWidget *> lockedControls(TForm1 &f)
     for (int i = 1; i <= 34; ++i)
         list << f.checkBox(i);
     list << f.TrackBar1 << f.TrackBar2 << f.TrackBar3 << f.TrackBar4 << f.TrackBar5 << f.TrackBar6
-         << f.PageControl1->tabBar() << f.Edit1 << f.Edit4 << f.Memo1 << f.Memo3;
+         << f.PageControl1->tabBar() << f.Edit1 << f.Edit4 << f.Memo1 << f.Memo3 << f.RichViewEdit3;
     return list;
 }
 
@@ -290,6 +303,7 @@ struct RunKind {
     const char *name;
     std::function<void(Session &)> prepare;
     std::function<void(Session &)> run;
+    bool reachedInFileDialog = false; // the run's own open-file dialog lets the outside in
 };
 
 void assemble(Session &s)
@@ -329,6 +343,20 @@ const RunKind kRuns[] = {
          s.platform.setNextFileName(s.picture);
          s.form->CheckBox10->setChecked(true);
      }},
+    // "Hlavička" copies a chosen header file to Hlavicka.txt; its dialog lets the outside in.
+    {"HeaderCopy", [](Session &s) { s.writeHeader(); },
+     [](Session &s) {
+         s.platform.setNextFileName(s.headerPath);
+         s.form->Button2Click();
+     },
+     true},
+    // The header editor loads a header file.
+    {"HeaderLoad", [](Session &s) { s.writeHeader(); },
+     [](Session &s) {
+         s.platform.setNextFileName(s.headerPath);
+         s.form->Button14Click();
+     },
+     true},
 };
 
 struct Case {
@@ -391,10 +419,13 @@ TEST_P(ControlsDuringRun, NothingThatReachesAControlDuringTheRunActs)
                 control.accessible(form);
                 break;
             case Way::Direct:
-                control.fromCode(form);
+                if (control.fromCode)
+                    control.fromCode(form);
                 break;
             case Way::Queued:
-                QMetaObject::invokeMethod(&form, [&form, &control] { control.fromCode(form); }, Qt::QueuedConnection);
+                if (control.fromCode)
+                    QMetaObject::invokeMethod(&form, [&form, &control] { control.fromCode(form); },
+                                              Qt::QueuedConnection);
                 break;
             }
         }
@@ -412,8 +443,11 @@ TEST_P(ControlsDuringRun, NothingThatReachesAControlDuringTheRunActs)
         return clock += EventPump::kInterval;
     });
     s.platform.inBox = reachEverything;
+    if (c.run.reachedInFileDialog)
+        s.platform.inFileDialog = reachEverything;
     c.run.run(s);
     s.platform.inBox = nullptr;
+    s.platform.inFileDialog = nullptr;
     form.pumpa().setClock({});
 
     EXPECT_TRUE(reached);
@@ -474,20 +508,38 @@ TEST_F(SlotsOutsideARun, ASlotOfAnEditorWithNoBankOrAHiddenBodyOpensNothing)
          },
          true},
     };
+    // A client reaches only the slots that show (the open answer's slot belongs to an open
+    // question); the program's own code reaches every slot.
+    const struct {
+        const char *name;
+        void (*toggle)(QCheckBox *);
+        bool onlyShowing;
+    } ways[] = {
+        {"accessible toggle", toggleAccessibly, true},
+        {"toggled from code", [](QCheckBox *box) { box->toggle(); }, false},
+    };
+    // The editor in front, where a user reaches its slots.
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
     for (const auto &state : states) {
         SCOPED_TRACE(state.name);
         state.prepare();
-        for (const char *name : kSlotBoxes) {
-            SCOPED_TRACE(name);
-            auto *box = form->findChild<QCheckBox *>(QLatin1String(name));
-            const int dialogs = platform.pictureDialogs;
-            toggleAccessibly(box);
-            // A shown body asks for a picture; the first dialog takes one, the others are cancelled.
-            EXPECT_EQ(platform.pictureDialogs, dialogs + (state.opens ? 1 : 0));
-            const bool tookPicture = state.opens && dialogs == 0;
-            EXPECT_EQ(box->isChecked(), tookPicture);
-            if (tookPicture)
-                box->setChecked(false);
+        EXPECT_EQ(form->CheckBox8->isVisibleTo(form.get()), state.opens);
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.name);
+            for (const char *name : kSlotBoxes) {
+                SCOPED_TRACE(name);
+                auto *box = form->findChild<QCheckBox *>(QLatin1String(name));
+                const int dialogs = platform.pictureDialogs;
+                way.toggle(box);
+                // A slot of a shown body asks for a picture; the first dialog takes one, the
+                // others are cancelled.
+                const bool opens = state.opens && (!way.onlyShowing || box->isVisibleTo(form.get()));
+                EXPECT_EQ(platform.pictureDialogs, dialogs + (opens ? 1 : 0));
+                const bool tookPicture = opens && dialogs == 0;
+                EXPECT_EQ(box->isChecked(), tookPicture);
+                if (tookPicture)
+                    box->setChecked(false);
+            }
         }
         EXPECT_TRUE(platform.messages.isEmpty());
         for (const QString *path : form->obrJmena())
@@ -546,7 +598,7 @@ TEST_F(SlotsOutsideARun, APictureDialogIsARunThatNoPressInterrupts)
 
 using FocusAfterRun = BasicWindowTest<BoxPlatform>;
 
-TEST_F(FocusAfterRun, TheKeyboardFocusGoesBackToTheControlThatHadItIfItIsStillThere)
+TEST_F(FocusAfterRun, TheKeyboardFocusGoesBackOrToTheViewTheRunBroughtToTheFront)
 {
     QStringList body;
     for (int i = 1; i <= 4; ++i)
@@ -563,13 +615,18 @@ TEST_F(FocusAfterRun, TheKeyboardFocusGoesBackToTheControlThatHadItIfItIsStillTh
         const char *name;
         QPushButton *start;
         std::function<void()> script;
-        bool back; // the control is still enabled and shown after the run
+        QWidget *after; // where the keyboard is after the run
     } cases[] = {
-        {"\"Test\" loads the bank", form->Button1, [&] { platform.setNextFileName(bankPath); }, true},
-        {"\"Test\" with its file dialog cancelled", form->Button1, [] {}, true},
-        {"\"Sestava\" stopped by a missing picture", form->Button3, [&] { QFile::remove(picture); }, true},
-        // A finished run brings the preview tab to the front: "Sestava" is out of sight.
-        {"\"Sestava\" finished", form->Button3, [&] { testfiles::writeJpeg(picture, 20, 20); }, false},
+        {"\"Test\" loads the bank", form->Button1, [&] { platform.setNextFileName(bankPath); }, form->Button1},
+        {"\"Test\" with its file dialog cancelled", form->Button1, [] {}, form->Button1},
+        {"\"Sestava\" stopped by a missing picture", form->Button3, [&] { QFile::remove(picture); }, form->Button3},
+        // A finished run brings the question preview to the front, and the keyboard with it.
+        {"\"Sestava\" finished", form->Button3,
+         [&] {
+             testfiles::writeJpeg(picture, 20, 20);
+             form->TrackBar6->setValue(3);
+         },
+         form->RichViewEdit1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -580,13 +637,14 @@ TEST_F(FocusAfterRun, TheKeyboardFocusGoesBackToTheControlThatHadItIfItIsStillTh
         QTest::keyClick(c.start, Qt::Key_Space);
         EXPECT_FALSE(form->probihaOperace());
         QWidget *focus = QApplication::focusWidget();
-        if (c.back) {
-            EXPECT_EQ(focus, c.start) << (focus ? focus->objectName().toStdString() : "none");
-        } else {
-            EXPECT_NE(focus, c.start);
-            EXPECT_TRUE(!focus || focus->isVisible());
-        }
+        EXPECT_EQ(focus, c.after) << (focus ? focus->objectName().toStdString() : "none");
     }
+    // The first key after "Sestava" acts in the preview: Ctrl+End goes to its last line.
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    ASSERT_GT(form->RichViewEdit1->contentHeight(), form->RichViewEdit1->viewport()->height());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(form->RichViewEdit1->scrollOffset(), 0);
+    EXPECT_EQ(form->RichViewEdit1->caretOffset(), form->RichViewEdit1->characterCount());
     EXPECT_EQ(form->NrMax, 4);
     EXPECT_EQ(platform.messages.size(), 1); // the missing picture
     EXPECT_FALSE(form->Memo13->Lines().isEmpty());
