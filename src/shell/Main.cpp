@@ -364,10 +364,8 @@ void TForm1::procFokusPoBehu()
     QWidget *fokus = m_fokus;
     m_fokus = nullptr;
     QWidget *zalozka = PageControl1->currentWidget();
-    if (zalozka != m_zalozkaNaZacatku) {
-        m_zalozkaNaZacatku = nullptr;
+    if (zalozka != m_zalozkaNaZacatku)
         fokus = fcHlavniPohled(zalozka);
-    }
     if (fokus && fokus->isEnabled() && fokus->isVisible() && QApplication::focusWidget() != fokus)
         fokus->setFocus(Qt::OtherFocusReason);
 }
