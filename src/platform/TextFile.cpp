@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <iconv.h>
@@ -257,6 +258,12 @@ void tellWritten()
         writeObserver()();
 }
 
+std::atomic<bool> &namedTemporaryFilesForced()
+{
+    static std::atomic<bool> forced{false};
+    return forced;
+}
+
 // A name for the temporary file in the folder of `target` (bytes as the file system takes
 // them), short whatever the target's length, so that it fits wherever the target's name fits.
 QByteArray temporaryName(const QByteArray &target)
@@ -268,11 +275,30 @@ QByteArray temporaryName(const QByteArray &target)
     return name + ".tmp";
 }
 
+// The folder that holds `target`, as open() takes it.
+QByteArray folderOf(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : target.left(slash + 1);
+}
+
+// The errors with which a file system, or a kernel, that cannot make a file without a name
+// refuses O_TMPFILE.
+bool namelessFilesRefused(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
 } // namespace
 
 void setWriteObserver(std::function<void()> written)
 {
     writeObserver() = std::move(written);
+}
+
+void forceNamedTemporaryFilesForTests(bool on)
+{
+    namedTemporaryFilesForced() = on;
 }
 
 AtomicWrite::AtomicWrite(const QString &path, Name name) : m_path(path)
@@ -293,6 +319,7 @@ AtomicWrite::~AtomicWrite()
 
 void AtomicWrite::dropTemporary()
 {
+    // A file without a name goes with its last descriptor.
     if (m_own) {
         m_own->close();
         m_own.reset();
@@ -307,16 +334,44 @@ bool AtomicWrite::open()
 {
     if (m_file)
         return m_file->open(QIODevice::WriteOnly);
+    return openOwnName();
+}
+
+bool AtomicWrite::openOwnName()
+{
     if (m_own || m_path.isEmpty() || m_path.endsWith(QLatin1Char('/')))
         return false;
-    // The temporary file is created here and now or not at all (O_EXCL): nothing that stands
-    // under its name, a link least of all, is ever opened. Its permissions are those of a new
-    // file (the umask applies), or those of the regular file it is to replace.
     const QByteArray target = QFile::encodeName(m_path);
+
+    // What stands under the name itself, a link not followed. A regular file that the user may
+    // not write is not replaced behind the user's back. Only the user's own regular file hands
+    // on its permission bits, and only those of reading, writing and running.
+    struct stat old {};
+    bool ownMode = false;
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        ownMode = old.st_uid == ::geteuid();
+    }
+    // The file is made with no more permissions than it is to have (the umask applies), so
+    // nothing can open it for more while it is being written.
+    const mode_t mode = ownMode ? (old.st_mode & 0777) : 0666;
+
+    // A file without a name cannot be reached by anyone else, and it vanishes with the
+    // program if the program dies before the file is whole.
     int fd = -1;
+    if (!namedTemporaryFilesForced()) {
+        fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd < 0 && !namelessFilesRefused(errno))
+            return false;
+    }
+    m_nameless = fd >= 0;
+    // Where the file system cannot do that, the temporary file is named and made here and now
+    // or not at all (O_EXCL): nothing that stands under its name, a link least of all, is ever
+    // opened.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         m_temporary = temporaryName(target);
-        fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -324,12 +379,13 @@ bool AtomicWrite::open()
         m_temporary.clear();
         return false;
     }
-    struct stat old {};
-    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+    // The umask may have taken bits that the user's own file has.
+    if (ownMode)
+        ::fchmod(fd, mode);
     m_own = std::make_unique<QFile>();
     if (!m_own->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        m_own.reset();
         dropTemporary();
         return false;
     }
@@ -365,16 +421,39 @@ bool AtomicWrite::commit()
     return true;
 }
 
+bool AtomicWrite::linkNameless()
+{
+    const QByteArray target = QFile::encodeName(m_path);
+    const int fd = m_own->handle();
+    const QByteArray viaProc = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(target);
+        // Linking the descriptor itself needs a privilege that not every kernel grants an
+        // ordinary user; the descriptor's entry in /proc does the same for everyone.
+        int linked = ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+        if (linked != 0 && errno != EEXIST)
+            linked = ::linkat(AT_FDCWD, viaProc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
+        if (linked == 0) {
+            m_temporary = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 bool AtomicWrite::commitOwnName()
 {
     if (!m_own || !m_own->isOpen())
         return false;
     // As for the user's files: a write cut short shows up at the flush at the latest; the data
-    // reaches the disk before the name is moved, so the name never holds a part of the file.
+    // reaches the disk before the file gets a name, so no name ever holds a part of the file.
     const bool whole = m_own->error() == QFileDevice::NoError && m_own->flush() && m_own->size() == m_own->pos()
         && ::fsync(m_own->handle()) == 0;
+    const bool named = whole && (!m_nameless || linkNameless());
     m_own->close();
-    const bool closed = whole && m_own->error() == QFileDevice::NoError;
+    const bool closed = named && m_own->error() == QFileDevice::NoError;
     m_own.reset();
     // rename(2) replaces the entry under the name, a link included, and never follows it.
     if (!closed || ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {

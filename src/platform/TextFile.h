@@ -63,15 +63,28 @@ enum class Name {
     // A name the program makes up itself (the font file, "Hlavicka.txt", a new bank or header
     // file, the PDF files), in a folder others may write to: a link under the name is itself
     // replaced by the new regular file and the file it leads to is never touched, whether it
-    // exists or not.
+    // exists or not. A regular file under the name that the user may not write is refused
+    // and stays as it was.
     ProgramChosen,
 };
 
 // A file written atomically as it is produced: open(), write through device(), commit(). The
 // file is replaced only when all of it has reached the disk, so a failed or cancelled write
-// keeps the old file. The new file is first written under a temporary name that nothing else
-// holds; for a name the program chose itself that file lies in the name's own folder and is
-// renamed over the name, never over what a link there leads to.
+// keeps the old file.
+//
+// A file the user chose is written to a temporary file beside the file it replaces (QSaveFile,
+// which follows a link under the name) and renamed over it.
+//
+// A name the program chose itself is written as a file without a name in the name's folder
+// (O_TMPFILE): only once all of it is on the disk is it linked under a temporary name in that
+// folder and renamed over the name, never over what a link there leads to. A program killed
+// while it writes so leaves nothing behind. Where the file system cannot make a file without a
+// name, a named temporary file in the folder, made afresh (never one that stood there), is the
+// fallback; it is removed when the write fails, though a program killed meanwhile leaves it.
+// The new file takes the permission bits (never set-id or sticky bits) of the user's own
+// regular file that it replaces, and otherwise those of a new file (0666 less the umask), so
+// that a file someone else left open to all does not pass that on. open() refuses a regular
+// file under the name that the user may not write, writing nothing.
 class AtomicWrite {
 public:
     explicit AtomicWrite(const QString &path, Name name = Name::UserChosen);
@@ -82,18 +95,26 @@ public:
     bool open();
     QIODevice *device();
     // Puts the file in place; false (and the old file kept) when any of it failed to reach
-    // the disk.
+    // the disk or it could not be put in place.
     bool commit();
 
 private:
+    bool openOwnName();
     bool commitOwnName();
+    bool linkNameless();
     void dropTemporary();
 
     QString m_path;
     std::unique_ptr<QSaveFile> m_file; // a file the user chose
-    std::unique_ptr<QFile> m_own;      // the temporary file of a name the program chose
-    QByteArray m_temporary;            // its name
+    std::unique_ptr<QFile> m_own;      // the new file of a name the program chose
+    bool m_nameless = false;           // it was made without a name
+    QByteArray m_temporary;            // the temporary name it has, if any
 };
+
+// For tests: while on, the files of names the program chooses are written as where the file
+// system cannot make a file without a name, through the named temporary file. The program
+// itself never turns it on.
+void forceNamedTemporaryFilesForTests(bool on);
 
 // Writes the bytes atomically: the file is replaced only when all of it has been written,
 // so a failed write keeps the old file. False when the file could not be written.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct DecodeCase {
@@ -128,105 +130,131 @@ TEST(TextFileWrite, AWriteCutShortKeepsTheOldFile)
 
 // A name the program chooses itself: whatever stands under it, a link above all, is replaced
 // by a new regular file, and what a link leads to is never touched; a folder under the name
-// makes the write fail. A file the user chose is written where the user's link leads.
+// makes the write fail, after the new file was given its temporary name. A file the user chose
+// is written where the user's link leads. Both ways of making the program's own files are
+// tried: a file without a name, and the named temporary file where the file system lacks those.
 TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    testfiles::CurrentFolder folder(dir.path());
-    ASSERT_TRUE(folder.entered());
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("elsewhere")));
-    const QByteArray theirs("somebody's file\n");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "through a named temporary file" : "through a file without a name");
+        std::optional<testfiles::NamedTemporaryFiles> fallback;
+        if (named)
+            fallback.emplace();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        testfiles::CurrentFolder folder(dir.path());
+        ASSERT_TRUE(folder.entered());
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("elsewhere")));
+        const QByteArray theirs("somebody's file\n");
 
-    enum Under { Nothing, RegularFile, LinkToAFile, DanglingLink, Folder };
-    const struct {
-        const char *what;
-        Under under;
-        textfile::Name name;
-        bool written;
-        bool linkStays;       // the name is still a link afterwards
-        bool targetReplaced;  // the link's target holds the new text
-    } cases[] = {
-        {"nothing", Nothing, textfile::Name::ProgramChosen, true, false, false},
-        {"a regular file", RegularFile, textfile::Name::ProgramChosen, true, false, false},
-        {"a link to a file", LinkToAFile, textfile::Name::ProgramChosen, true, false, false},
-        {"a dangling link", DanglingLink, textfile::Name::ProgramChosen, true, false, false},
-        {"a folder", Folder, textfile::Name::ProgramChosen, false, false, false},
-        {"the user's link to a file", LinkToAFile, textfile::Name::UserChosen, true, true, true},
-    };
-    int n = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString name = QStringLiteral("name%1.txt").arg(++n);
-        const QString target = QStringLiteral("elsewhere/target%1").arg(n);
-        switch (c.under) {
-        case Nothing:
-            break;
-        case RegularFile:
-            testfiles::writeFile(name, "old\r\n");
-            break;
-        case LinkToAFile:
-            testfiles::writeFile(target, theirs);
-            ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath(target), name));
-            break;
-        case DanglingLink:
-            ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath(target), name));
-            break;
-        case Folder:
-            ASSERT_TRUE(QDir().mkdir(name));
-            break;
+        enum Under { Nothing, RegularFile, LinkToAFile, DanglingLink, Folder };
+        const struct {
+            const char *what;
+            Under under;
+            textfile::Name name;
+            bool written;
+            bool linkStays;       // the name is still a link afterwards
+            bool targetReplaced;  // the link's target holds the new text
+        } cases[] = {
+            {"nothing", Nothing, textfile::Name::ProgramChosen, true, false, false},
+            {"a regular file", RegularFile, textfile::Name::ProgramChosen, true, false, false},
+            {"a link to a file", LinkToAFile, textfile::Name::ProgramChosen, true, false, false},
+            {"a dangling link", DanglingLink, textfile::Name::ProgramChosen, true, false, false},
+            {"a folder", Folder, textfile::Name::ProgramChosen, false, false, false},
+            {"the user's link to a file", LinkToAFile, textfile::Name::UserChosen, true, true, true},
+        };
+        int n = 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            const QString name = QStringLiteral("name%1.txt").arg(++n);
+            const QString target = QStringLiteral("elsewhere/target%1").arg(n);
+            switch (c.under) {
+            case Nothing:
+                break;
+            case RegularFile:
+                testfiles::writeFile(name, "old\r\n");
+                break;
+            case LinkToAFile:
+                testfiles::writeFile(target, theirs);
+                ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath(target), name));
+                break;
+            case DanglingLink:
+                ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath(target), name));
+                break;
+            case Folder:
+                ASSERT_TRUE(QDir().mkdir(name));
+                break;
+            }
+            EXPECT_EQ(textfile::writeLines(name, {QStringLiteral("Název")}, c.name), c.written);
+
+            const QFileInfo info(name);
+            EXPECT_EQ(info.isSymLink(), c.linkStays);
+            if (c.written)
+                EXPECT_EQ(testfiles::readFile(name), QByteArray("N\xE1zev\r\n"));
+            if (c.under == LinkToAFile)
+                EXPECT_EQ(testfiles::readFile(target), c.targetReplaced ? QByteArray("N\xE1zev\r\n") : theirs);
+            if (c.under == DanglingLink)
+                EXPECT_FALSE(QFileInfo::exists(target));
+            if (c.under == Folder)
+                EXPECT_TRUE(info.isDir());
         }
-        EXPECT_EQ(textfile::writeLines(name, {QStringLiteral("Název")}, c.name), c.written);
-
-        const QFileInfo info(name);
-        EXPECT_EQ(info.isSymLink(), c.linkStays);
-        if (c.written)
-            EXPECT_EQ(testfiles::readFile(name), QByteArray("N\xE1zev\r\n"));
-        if (c.under == LinkToAFile)
-            EXPECT_EQ(testfiles::readFile(target), c.targetReplaced ? QByteArray("N\xE1zev\r\n") : theirs);
-        if (c.under == DanglingLink)
-            EXPECT_FALSE(QFileInfo::exists(target));
-        if (c.under == Folder)
-            EXPECT_TRUE(info.isDir());
+        // No temporary file is left behind, after a failure neither.
+        EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                  QStringList({QStringLiteral("name1.txt"), QStringLiteral("name2.txt"), QStringLiteral("name3.txt"),
+                               QStringLiteral("name4.txt"), QStringLiteral("name6.txt")}));
     }
-    // No temporary file is left behind, after a failure neither.
-    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-              QStringList({QStringLiteral("name1.txt"), QStringLiteral("name2.txt"), QStringLiteral("name3.txt"),
-                           QStringLiteral("name4.txt"), QStringLiteral("name6.txt")}));
 }
 
 // The program's own names are written as atomically as the user's: a write cut short keeps the
-// old file and leaves nothing behind; the file keeps the permissions of the one it replaces;
+// old file and leaves nothing behind; a file being written has no name in the folder, or only
+// a temporary one; the file keeps the permissions of the user's own file it replaces;
 // and a name of the file system's full 255 bytes can be written, the temporary file's name
-// being short whatever the name's length.
+// being short whatever the name's length. Both with a file without a name and with the named
+// temporary file.
 TEST(TextFileWrite, ANameTheProgramChoseIsWrittenWholeOrNotAtAll)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    testfiles::CurrentFolder folder(dir.path());
-    ASSERT_TRUE(folder.entered());
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "through a named temporary file" : "through a file without a name");
+        std::optional<testfiles::NamedTemporaryFiles> fallback;
+        if (named)
+            fallback.emplace();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        testfiles::CurrentFolder folder(dir.path());
+        ASSERT_TRUE(folder.entered());
 
-    const QString path = testfiles::writeFile(QStringLiteral("PDFTest.pdf"), "old\r\n");
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    bool written = true;
-    {
-        const testfiles::FileSizeLimit limit(10);
-        written = textfile::writeBytes(path, QByteArray(100, 'x'), textfile::Name::ProgramChosen);
+        const QString path = testfiles::writeFile(QStringLiteral("PDFTest.pdf"), "old\r\n");
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        bool written = true;
+        {
+            const testfiles::FileSizeLimit limit(10);
+            written = textfile::writeBytes(path, QByteArray(100, 'x'), textfile::Name::ProgramChosen);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(testfiles::readFile(path), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PDFTest.pdf")});
+
+        // While it is written, the new file shows in the folder only as the named temporary file.
+        {
+            textfile::AtomicWrite file(path, textfile::Name::ProgramChosen);
+            ASSERT_TRUE(file.open());
+            ASSERT_EQ(file.device()->write("new"), 3);
+            const QStringList hidden =
+                QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp"));
+            EXPECT_EQ(hidden.size(), named ? 1 : 0) << hidden.join(QLatin1Char(' ')).toStdString();
+            ASSERT_TRUE(file.commit());
+        }
+        EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PDFTest.pdf")});
+        EXPECT_EQ(testfiles::readFile(path), QByteArray("new"));
+        // The owner's, the group's and the others' bits (the "user" bits repeat the owner's here).
+        EXPECT_EQ(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // "ž" is two bytes: 125 of them and ".pdf" make 254 bytes, one more "x" 255.
+        const QString longest = QString(125, QChar(0x017E)) + QStringLiteral("x.pdf");
+        ASSERT_EQ(QFile::encodeName(longest).size(), 255);
+        EXPECT_TRUE(textfile::writeBytes(longest, "pdf", textfile::Name::ProgramChosen));
+        EXPECT_EQ(testfiles::readFile(longest), QByteArray("pdf"));
     }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(testfiles::readFile(path), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PDFTest.pdf")});
-
-    ASSERT_TRUE(textfile::writeBytes(path, "new", textfile::Name::ProgramChosen));
-    EXPECT_EQ(testfiles::readFile(path), QByteArray("new"));
-    // The owner's, the group's and the others' bits (the "user" bits repeat the owner's here).
-    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    // "ž" is two bytes: 125 of them and ".pdf" make 254 bytes, one more "x" 255.
-    const QString longest = QString(125, QChar(0x017E)) + QStringLiteral("x.pdf");
-    ASSERT_EQ(QFile::encodeName(longest).size(), 255);
-    EXPECT_TRUE(textfile::writeBytes(longest, "pdf", textfile::Name::ProgramChosen));
-    EXPECT_EQ(testfiles::readFile(longest), QByteArray("pdf"));
 }
 
 TEST(TextFileRead, MissingFileIsReported)

@@ -79,6 +79,16 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_old);
 }
 
+NamedTemporaryFiles::NamedTemporaryFiles()
+{
+    textfile::forceNamedTemporaryFilesForTests(true);
+}
+
+NamedTemporaryFiles::~NamedTemporaryFiles()
+{
+    textfile::forceNamedTemporaryFilesForTests(false);
+}
+
 FifoWatchdog::FifoWatchdog(const QString &path, std::chrono::milliseconds patience)
     : m_path(QFile::encodeName(QFileInfo(path).absoluteFilePath()))
 {

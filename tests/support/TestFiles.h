@@ -65,6 +65,16 @@ private:
     rlimit m_old{};
 };
 
+// While the object lives, the files of names the program chooses are written through a named
+// temporary file, as on a file system that cannot make a file without a name.
+class NamedTemporaryFiles {
+public:
+    NamedTemporaryFiles();
+    ~NamedTemporaryFiles();
+    NamedTemporaryFiles(const NamedTemporaryFiles &) = delete;
+    NamedTemporaryFiles &operator=(const NamedTemporaryFiles &) = delete;
+};
+
 // A FIFO made where a picture is expected, watched over. Opening a FIFO for reading waits
 // for a writer, so a program that opens it hangs. After `patience` the watchdog plays the
 // writer whenever a reader waits (it opens the FIFO for writing and closes it at once, so the
