@@ -187,6 +187,28 @@ public:
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
 };
 
+// ---- Texts ---------------------------------------------------------------------------------
+
+// The interfaces of a text control: its text, and editing where it is not read-only (a
+// read-only text offers no editing at all).
+template <class Accessible>
+void *textInterfaceCast(Accessible *self, QAccessible::InterfaceType t, bool readOnly)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(self);
+    if (t == QAccessible::EditableTextInterface && !readOnly)
+        return static_cast<QAccessibleEditableTextInterface *>(self);
+    return self->QAccessibleWidget::interface_cast(t);
+}
+
+QAccessible::State textState(QAccessible::State s, bool readOnly)
+{
+    s.readOnly = readOnly;
+    s.editable = !readOnly;
+    s.selectableText = true;
+    return s;
+}
+
 // ---- Line edits ----------------------------------------------------------------------------
 
 class TAccessibleLineEdit : public TGuardedWidget,
@@ -203,20 +225,13 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
+        return textInterfaceCast(this, t, edit()->isReadOnly());
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = edit()->isReadOnly();
-        s.editable = !edit()->isReadOnly();
+        QAccessible::State s = textState(QAccessibleWidget::state(), edit()->isReadOnly());
         s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
-        s.selectableText = true;
         return s;
     }
 
@@ -368,20 +383,12 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        // A read-only text offers no editing at all.
-        if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
+        return textInterfaceCast(this, t, edit()->isReadOnly());
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = edit()->isReadOnly();
-        s.editable = !edit()->isReadOnly();
-        s.selectableText = true;
+        QAccessible::State s = textState(QAccessibleWidget::state(), edit()->isReadOnly());
         s.multiLine = true;
         return s;
     }

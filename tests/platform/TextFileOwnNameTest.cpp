@@ -18,7 +18,6 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -208,10 +207,8 @@ TEST(TextFileOwnName, TheNewFileTakesOnlyThePermissionBitsOfTheUsersOwnFile)
         cases.push_back({"someone else's file open to all", SomeoneElsesFile, 0666, kNewFile});
 
     for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "through a named temporary file" : "through a file without a name");
-        std::optional<testfiles::NamedTemporaryFiles> fallback;
-        if (named)
-            fallback.emplace();
+        const testfiles::OwnNameWay way(named);
+        SCOPED_TRACE(way.name());
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         int n = 0;
@@ -320,9 +317,7 @@ TEST(TextFileOwnName, AWriteProtectedFileOfTheUsersOwnIsRefusedAndKept)
                 problems << what;
         };
         for (const bool named : {false, true}) {
-            std::optional<testfiles::NamedTemporaryFiles> fallback;
-            if (named)
-                fallback.emplace();
+            const testfiles::OwnNameWay ownNames(named);
             const QString way = named ? QStringLiteral("named: ") : QStringLiteral("without a name: ");
             const QString sub = folder + (named ? QStringLiteral("/named") : QStringLiteral("/nameless"));
             QDir().mkpath(sub);

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace {
 
@@ -136,10 +135,8 @@ TEST(TextFileWrite, AWriteCutShortKeepsTheOldFile)
 TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
 {
     for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "through a named temporary file" : "through a file without a name");
-        std::optional<testfiles::NamedTemporaryFiles> fallback;
-        if (named)
-            fallback.emplace();
+        const testfiles::OwnNameWay way(named);
+        SCOPED_TRACE(way.name());
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         testfiles::CurrentFolder folder(dir.path());
@@ -214,10 +211,8 @@ TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
 TEST(TextFileWrite, ANameTheProgramChoseIsWrittenWholeOrNotAtAll)
 {
     for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "through a named temporary file" : "through a file without a name");
-        std::optional<testfiles::NamedTemporaryFiles> fallback;
-        if (named)
-            fallback.emplace();
+        const testfiles::OwnNameWay way(named);
+        SCOPED_TRACE(way.name());
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         testfiles::CurrentFolder folder(dir.path());

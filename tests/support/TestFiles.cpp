@@ -79,14 +79,19 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_old);
 }
 
-NamedTemporaryFiles::NamedTemporaryFiles()
+OwnNameWay::OwnNameWay(bool named) : m_named(named)
 {
-    textfile::forceNamedTemporaryFilesForTests(true);
+    textfile::forceNamedTemporaryFilesForTests(named);
 }
 
-NamedTemporaryFiles::~NamedTemporaryFiles()
+OwnNameWay::~OwnNameWay()
 {
     textfile::forceNamedTemporaryFilesForTests(false);
+}
+
+const char *OwnNameWay::name() const
+{
+    return m_named ? "through a named temporary file" : "through a file without a name";
 }
 
 FifoWatchdog::FifoWatchdog(const QString &path, std::chrono::milliseconds patience)

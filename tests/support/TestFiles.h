@@ -65,14 +65,19 @@ private:
     rlimit m_old{};
 };
 
-// While the object lives, the files of names the program chooses are written through a named
-// temporary file, as on a file system that cannot make a file without a name.
-class NamedTemporaryFiles {
+// One of the two ways the files of names the program chooses are made, taken while the object
+// lives: without a name, or (`named`) through a named temporary file, as on a file system that
+// cannot make a file without a name.
+class OwnNameWay {
 public:
-    NamedTemporaryFiles();
-    ~NamedTemporaryFiles();
-    NamedTemporaryFiles(const NamedTemporaryFiles &) = delete;
-    NamedTemporaryFiles &operator=(const NamedTemporaryFiles &) = delete;
+    explicit OwnNameWay(bool named);
+    ~OwnNameWay();
+    OwnNameWay(const OwnNameWay &) = delete;
+    OwnNameWay &operator=(const OwnNameWay &) = delete;
+    const char *name() const;
+
+private:
+    bool m_named;
 };
 
 // A FIFO made where a picture is expected, watched over. Opening a FIFO for reading waits
