@@ -119,7 +119,8 @@ public:
         *endOffset = clampOffset(qMax(a, c));
     }
     int selectionCount() const override { return view()->hasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { view()->setSelection(startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
+    // The selection collapses onto the caret, which stays where it is: the view does not move.
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -128,10 +129,10 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
         if (selectionIndex == 0)
-            view()->setSelection(startOffset, endOffset);
+            select(startOffset, endOffset);
     }
     int cursorPosition() const override { return clampOffset(view()->caretOffset()); }
-    void setCursorPosition(int position) override { view()->setSelection(position, position); }
+    void setCursorPosition(int position) override { select(position, position); }
     QString text(int startOffset, int endOffset) const override { return view()->textBetween(startOffset, endOffset); }
     int characterCount() const override { return clampOffset(view()->characterCount()); }
     QRect characterRect(int offset) const override
@@ -143,11 +144,7 @@ public:
     {
         return clampOffset(view()->offsetAtViewportPoint(view()->viewport()->mapFromGlobal(point)));
     }
-    void scrollToSubstring(int startIndex, int) override
-    {
-        view()->setSelection(startIndex, startIndex);
-        view()->ensureCaretVisible();
-    }
+    void scrollToSubstring(int startIndex, int) override { select(startIndex, startIndex); }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = offset;
@@ -188,6 +185,14 @@ public:
     }
 
 private:
+    // A caret the screen reader puts somewhere is scrolled into view, as one a key moves is:
+    // the reader's user follows it there.
+    void select(qint64 anchor, qint64 caret)
+    {
+        view()->setSelection(anchor, caret);
+        view()->ensureCaretVisible();
+    }
+
     static int clampOffset(qint64 offset) { return int(std::clamp<qint64>(offset, 0, std::numeric_limits<int>::max())); }
     static QString none(int *startOffset, int *endOffset)
     {

@@ -318,6 +318,95 @@ TEST_F(RichPreviewInput, SpeaksThroughTheAccessibleTextInterface)
     EXPECT_EQ(view->selectedText(), QStringLiteral("první"));
 }
 
+// The same view grown long: a thousand more lines and a last one far wider than the viewport,
+// which shows a few lines only.
+class RichPreviewLong : public RichPreviewInput {
+protected:
+    void SetUp() override
+    {
+        RichPreviewInput::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int i = 0; i < 1000; ++i)
+            view->AddNL(QStringLiteral("řádek %1").arg(i), i % 3);
+        view->AddNL(QStringLiteral("konec ") + QString(300, QLatin1Char('x')) + QStringLiteral(" opravdu"), 0);
+        view->Format();
+        view->resize(300, 120);
+        text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+        ASSERT_NE(text, nullptr);
+    }
+
+    // Where the caret stands across the viewport.
+    int caretX() const
+    {
+        const qint64 caret = view->caretOffset();
+        int line = 0, column = 0;
+        view->positionOf(caret, &line, &column);
+        if (column < view->lineText(line).size())
+            return view->characterRect(caret).left();
+        const QRect before = view->characterRect(caret - 1);
+        return before.left() + before.width();
+    }
+
+    QAccessibleTextInterface *text = nullptr;
+};
+
+// A caret or a selection that a screen reader sets far from the lines in view brings the caret
+// into the viewport, across as well as down, as a key that moves the caret does; the view's own
+// selection stays as the reader set it.
+TEST_F(RichPreviewLong, ACaretSetThroughTheAccessibleTextInterfaceIsScrolledIntoView)
+{
+    const int last = view->LineCount() - 1;
+    const qint64 lastStart = view->offsetOf(last, 0);
+    const qint64 end = view->characterCount();
+    using Act = std::function<void(QAccessibleTextInterface *)>;
+    const struct {
+        const char *what;
+        bool fromBottomRight; // where the view stands before
+        Act act;
+        qint64 anchor, caret;
+    } cases[] = {
+        {"setCursorPosition on the last line", false, [&](auto *t) { t->setCursorPosition(int(lastStart + 3)); },
+         lastStart + 3, lastStart + 3},
+        {"setCursorPosition at the end of the wide last line", false, [&](auto *t) { t->setCursorPosition(int(end)); },
+         end, end},
+        {"setSelection from the first line to the last", false, [&](auto *t) { t->setSelection(0, 2, int(lastStart + 5)); },
+         2, lastStart + 5},
+        {"addSelection ending near the end", false, [&](auto *t) { t->addSelection(10, int(end - 4)); }, 10, end - 4},
+        {"setSelection backwards to the first line", true, [&](auto *t) { t->setSelection(0, int(end), 3); }, end, 3},
+        {"setCursorPosition halfway", true, [&](auto *t) { t->setCursorPosition(int(end / 2)); }, end / 2, end / 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setSelection(0, 0);
+        if (c.fromBottomRight) {
+            view->scrollToOffset(view->contentHeight());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        } else {
+            view->ScrollToTop();
+        }
+        c.act(text);
+        EXPECT_EQ(view->anchorOffset(), c.anchor);
+        EXPECT_EQ(view->caretOffset(), c.caret);
+        EXPECT_EQ(text->cursorPosition(), int(c.caret));
+        int line = 0, column = 0;
+        view->positionOf(c.caret, &line, &column);
+        EXPECT_GE(view->lineTop(line), view->scrollOffset()) << "line " << line;
+        EXPECT_LE(view->lineTop(line) + view->lineHeight(line), view->scrollOffset() + view->viewport()->height())
+            << "line " << line;
+        EXPECT_GE(caretX(), 0);
+        EXPECT_LE(caretX(), view->viewport()->width());
+    }
+
+    // Taking the selection away leaves the caret, and so the view, where they are.
+    text->setSelection(0, int(lastStart), int(end));
+    view->ScrollToTop();
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(view->caretOffset(), end);
+    EXPECT_EQ(view->scrollOffset(), 0);
+}
+
 // A view taller than a scroll bar can count (3 * 10^9 pixels) still scrolls over every line:
 // the bar's range stands for the whole height, its end shows the last line, and the wheel and
 // the keys move by pixels as anywhere else.
