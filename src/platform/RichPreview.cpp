@@ -119,7 +119,8 @@ public:
         *endOffset = clampOffset(qMax(a, c));
     }
     int selectionCount() const override { return view()->hasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { view()->setSelection(startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
+    // The selection collapses onto the caret, which stays where it is: the view does not move.
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -128,10 +129,10 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
         if (selectionIndex == 0)
-            view()->setSelection(startOffset, endOffset);
+            select(startOffset, endOffset);
     }
     int cursorPosition() const override { return clampOffset(view()->caretOffset()); }
-    void setCursorPosition(int position) override { view()->setSelection(position, position); }
+    void setCursorPosition(int position) override { select(position, position); }
     QString text(int startOffset, int endOffset) const override { return view()->textBetween(startOffset, endOffset); }
     int characterCount() const override { return clampOffset(view()->characterCount()); }
     QRect characterRect(int offset) const override
@@ -143,11 +144,7 @@ public:
     {
         return clampOffset(view()->offsetAtViewportPoint(view()->viewport()->mapFromGlobal(point)));
     }
-    void scrollToSubstring(int startIndex, int) override
-    {
-        view()->setSelection(startIndex, startIndex);
-        view()->ensureCaretVisible();
-    }
+    void scrollToSubstring(int startIndex, int) override { select(startIndex, startIndex); }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = offset;
@@ -188,6 +185,14 @@ public:
     }
 
 private:
+    // A caret the screen reader puts somewhere is scrolled into view, as one a key moves is:
+    // the reader's user follows it there.
+    void select(qint64 anchor, qint64 caret)
+    {
+        view()->setSelection(anchor, caret);
+        view()->ensureCaretVisible();
+    }
+
     static int clampOffset(qint64 offset) { return int(std::clamp<qint64>(offset, 0, std::numeric_limits<int>::max())); }
     static QString none(int *startOffset, int *endOffset)
     {
@@ -386,6 +391,16 @@ void RichPreview::ScrollToTop()
 
 // --- Measuring -----------------------------------------------------------------------------
 
+// A run of a measured line as it was measured: a text run that has grown since is cut back to
+// the line's length then.
+RichPreview::Run RichPreview::measuredRun(const Line &line, quint32 index) const
+{
+    Run run = m_runs[line.firstRun + index];
+    if (run.picture < 0)
+        run.length = qMin(run.length, line.length - run.start);
+    return run;
+}
+
 void RichPreview::measure()
 {
     for (int s = 0; s < RVStyle::kStyleCount; ++s) {
@@ -398,14 +413,18 @@ void RichPreview::measure()
         m.raw = QRawFont::fromFont(m.font);
         m.hasCharacter.assign(0x10000, 0);
     }
-    const size_t n = m_lines.size();
+    // From here on the view shows the lines there are now, the last as it is now.
+    m_measuredLines = m_lines.size();
+    if (!m_lines.empty())
+        m_measuredLast = m_lines.back();
+    const size_t n = m_measuredLines;
     // Lines with characters from other fonts take those fonts' extent too. It is learnt from
     // the layout of the first line with the same styles and the same such characters.
     m_otherFontLines.clear();
     m_otherFontExtents.clear();
     QHash<QString, int> extentByCharacters;
     for (size_t i = 0; i < n; ++i) {
-        if (m_lines[i].styles == 0)
+        if (measuredLine(int(i)).styles == 0)
             continue;
         OtherFonts other;
         const QString characters = otherFontCharacters(int(i), &other.extraWidth);
@@ -436,7 +455,7 @@ void RichPreview::measure()
         m_tops[i] = y;
         m_offsets[i] = chars;
         y += heightOf(int(i));
-        chars += m_lines[i].length + 1;
+        chars += measuredLine(int(i)).length + 1;
     }
     if (n == 0) {
         // An empty view is one empty line of the plain style.
@@ -460,12 +479,12 @@ void RichPreview::measure()
 // goes to `extraWidth`.
 QString RichPreview::otherFontCharacters(int lineIndex, qreal *extraWidth)
 {
-    const Line &line = m_lines[size_t(lineIndex)];
+    const Line &line = measuredLine(lineIndex);
     const QStringView text = lineText(lineIndex);
     QString characters;
     *extraWidth = 0;
     for (quint32 r = 0; r < line.runCount; ++r) {
-        const Run &run = m_runs[line.firstRun + r];
+        const Run run = measuredRun(line, r);
         if (run.picture >= 0)
             continue;
         StyleMetrics &metrics = m_metrics[size_t(run.style)];
@@ -496,7 +515,7 @@ QString RichPreview::otherFontCharacters(int lineIndex, qreal *extraWidth)
 // from other fonts has what its layout gives it.
 std::pair<qint64, qint64> RichPreview::extentOf(int lineIndex) const
 {
-    const Line &line = m_lines[size_t(lineIndex)];
+    const Line &line = measuredLine(lineIndex);
     qint64 ascent = 0;
     qint64 descent = 0;
     bool text = false;
@@ -545,16 +564,16 @@ qreal RichPreview::naturalWidth(int line) const
 // until no bound left can beat the widest line measured.
 qint64 RichPreview::computeContentWidth()
 {
-    const size_t n = m_lines.size();
+    const size_t n = m_measuredLines;
     std::vector<std::pair<qreal, int>> bounds;
     bounds.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        const Line &line = m_lines[i];
+        const Line &line = measuredLine(int(i));
         qreal bound = line.pictureWidth;
         if (auto it = m_otherFontLines.constFind(int(i)); it != m_otherFontLines.constEnd())
             bound += it->extraWidth;
         for (quint32 r = 0; r < line.runCount; ++r) {
-            const Run &run = m_runs[line.firstRun + r];
+            const Run run = measuredRun(line, r);
             if (run.picture < 0)
                 bound += run.length * m_metrics[size_t(run.style)].maxWidth;
         }
@@ -575,14 +594,14 @@ qint64 RichPreview::computeContentWidth()
 
 void RichPreview::layOut(int lineIndex, LaidOutLine *out) const
 {
-    if (lineIndex < 0 || size_t(lineIndex) >= m_lines.size())
+    if (lineIndex < 0 || size_t(lineIndex) >= m_measuredLines)
         return;
-    const Line &line = m_lines[size_t(lineIndex)];
+    const Line &line = measuredLine(lineIndex);
     const QStringView text = lineText(lineIndex);
     qreal x = kMargin;
     quint32 r = 0;
     while (r < line.runCount) {
-        const Run &run = m_runs[line.firstRun + r];
+        const Run run = measuredRun(line, r);
         LaidOutLine::Piece piece;
         piece.x = x;
         piece.column = int(run.start);
@@ -595,14 +614,14 @@ void RichPreview::layOut(int lineIndex, LaidOutLine *out) const
             quint32 end = r;
             QList<QTextLayout::FormatRange> formats;
             while (end < line.runCount && m_runs[line.firstRun + end].picture < 0) {
-                const Run &t = m_runs[line.firstRun + end];
+                const Run t = measuredRun(line, end);
                 QTextCharFormat f = m_style.format(t.style);
                 // Backgrounds are filled over the whole line's height, as a document does.
                 f.clearBackground();
                 formats.append({int(t.start - run.start), int(t.length), f});
                 ++end;
             }
-            const Run &lastRun = m_runs[line.firstRun + end - 1];
+            const Run lastRun = measuredRun(line, end - 1);
             piece.length = int(lastRun.start + lastRun.length - run.start);
             auto *layout = new QTextLayout(text.mid(run.start, piece.length).toString(), m_metrics[0].font);
             QTextOption option;
@@ -628,9 +647,9 @@ void RichPreview::layOut(int lineIndex, LaidOutLine *out) const
 
 QStringView RichPreview::lineText(int line) const
 {
-    if (line < 0 || size_t(line) >= m_lines.size())
+    if (line < 0 || size_t(line) >= m_measuredLines)
         return QStringView();
-    const Line &l = m_lines[size_t(line)];
+    const Line &l = measuredLine(line);
     return QStringView(m_chunks[l.chunk]).mid(l.start, l.length);
 }
 
@@ -651,18 +670,18 @@ int RichPreview::LineCount() const
 
 bool RichPreview::HasText() const
 {
-    return m_lines.size() > 1 || (m_lines.size() == 1 && m_lines[0].runCount > 0);
+    return m_measuredLines > 1 || (m_measuredLines == 1 && m_measuredLast.runCount > 0);
 }
 
 QList<RichRun> RichPreview::ParagraphRuns(int paragraph) const
 {
     QList<RichRun> runs;
-    if (paragraph < 0 || size_t(paragraph) >= m_lines.size())
+    if (paragraph < 0 || size_t(paragraph) >= m_measuredLines)
         return runs;
-    const Line &line = m_lines[size_t(paragraph)];
+    const Line &line = measuredLine(paragraph);
     const QStringView text = lineText(paragraph);
     for (quint32 r = 0; r < line.runCount; ++r) {
-        const Run &run = m_runs[line.firstRun + r];
+        const Run run = measuredRun(line, r);
         if (run.picture >= 0)
             runs.append({QString(), -1, true, m_pictures[run.picture].size()});
         else
@@ -1222,17 +1241,17 @@ void RichPreview::paintEvent(QPaintEvent *)
     const bool selection = hasSelection();
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
 
-    if (m_lines.empty()) {
+    if (m_measuredLines == 0) {
         if (hasFocus()) {
             painter.fillRect(QRect(kMargin - dx, int(m_tops[0] - m_offset), 1, lineHeight(0)), text);
         }
         return;
     }
-    for (int i = lineAtContentY(m_offset); i < int(m_lines.size()); ++i) {
+    for (int i = lineAtContentY(m_offset); i < lineCountInternal(); ++i) {
         const qint64 top = m_tops[size_t(i)] - m_offset;
         if (top >= height)
             break;
-        const Line &line = m_lines[size_t(i)];
+        const Line &line = measuredLine(i);
         const qreal y = qreal(top);
         const int lh = lineHeight(i);
         const auto [ascent, descent] = extentOf(i);
@@ -1246,7 +1265,7 @@ void RichPreview::paintEvent(QPaintEvent *)
                 continue;
             const QTextLine tl = p.layout->lineAt(0);
             for (quint32 r = 0; r < line.runCount; ++r) {
-                const Run &run = m_runs[line.firstRun + r];
+                const Run run = measuredRun(line, r);
                 if (run.picture >= 0 || int(run.start) < p.column || int(run.start) >= p.column + p.length)
                     continue;
                 const QTextCharFormat &f = m_style.format(run.style);

@@ -34,6 +34,9 @@ class QTextLayout;
 // Ctrl+C copy the selection with LF between lines; pictures are no part of the text. Screen
 // readers get the same text through the accessible text interface, a line of the view being
 // one line there too.
+// Lines added after the last Format() are not part of the view until the next one: in
+// between, a paint, a screen reader or any query below finds the lines as they were last
+// measured, the last of them without what was added to it since.
 class RichPreview : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(QString plainText READ toPlainText)
@@ -53,7 +56,7 @@ public:
     // Appends a picture to the current line, standing on the baseline.
     void AddPicture(const QImage &image);
     // Measures the lines after a batch of additions (with the style sheet's fonts as they are
-    // now) and shows them.
+    // now) and shows them. Until then the view shows the lines it measured before.
     void Format();
     void ScrollToTop();
 
@@ -164,6 +167,12 @@ private:
         std::vector<qint8> hasCharacter; // by UTF-16 code: 0 not looked at yet, 1 in the font, -1 not
     };
 
+    // A line as it was measured, and a run of it.
+    const Line &measuredLine(int line) const
+    {
+        return size_t(line) + 1 == m_measuredLines ? m_measuredLast : m_lines[size_t(line)];
+    }
+    Run measuredRun(const Line &line, quint32 index) const;
     void openLine(int style);
     void appendText(const QString &text, int style);
     void measure();
@@ -186,9 +195,10 @@ private:
     void moveCaret(Position to, bool extend);
     void announceCaret(const Position &oldCaret, const Position &oldAnchor);
     Position positionAt(QPoint viewportPoint) const;
-    Position endOf(int line) const { return {line, int(m_lines.empty() ? 0 : m_lines[size_t(line)].length)}; }
+    Position endOf(int line) const { return {line, int(lineText(line).size())}; }
     Position documentEnd() const;
-    int lineCountInternal() const { return m_lines.empty() ? 1 : int(m_lines.size()); }
+    // The lines measured: an empty view has one empty line.
+    int lineCountInternal() const { return m_measuredLines == 0 ? 1 : int(m_measuredLines); }
     void selectWordAt(Position p);
     void selectLine(int line);
     int pageLines(int fromLine, int direction) const;
@@ -201,6 +211,11 @@ private:
     QHash<qint64, int> m_pictureIndex;      // by the picture's cache key
     std::vector<qint64> m_tops;             // the lines' tops: running totals of their heights
     std::vector<qint64> m_offsets;          // the lines' first characters in the plain text
+    // The lines the view shows are those measured last, the first m_measuredLines of m_lines;
+    // lines added since wait for the next measure. Of those shown, only the last can have grown
+    // since (by more runs and characters), so it is shown from its copy as it was measured.
+    size_t m_measuredLines = 0;
+    Line m_measuredLast;
     // Lines with characters from other fonts: the extent of their text (ascent and descent in
     // 1/64 pixel, shared by lines with the same such characters) and the room those characters
     // may take beyond the widest character of the line's own fonts.

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -173,18 +175,23 @@ protected:
     {
         style.setFontName(QStringLiteral("Liberation Mono"));
         view = std::make_unique<RichPreview>(style);
-        view->AddNL(QStringLiteral("první řádek"), 0);
-        view->AddNL(QStringLiteral("druhý řádek s více"), 3);
-        view->Add(QStringLiteral(" slovy"), 0);
-        view->AddNL(QString(), 2);
-        view->AddNL(QStringLiteral("   "), 0);
-        view->AddPicture(picture(120, 90));
-        view->AddNL(QStringLiteral("poslední"), 0);
+        addLines(*view);
         view->Format();
         view->resize(400, 300);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         view->setFocus();
+    }
+
+    static void addLines(RichPreview &v)
+    {
+        v.AddNL(QStringLiteral("první řádek"), 0);
+        v.AddNL(QStringLiteral("druhý řádek s více"), 3);
+        v.Add(QStringLiteral(" slovy"), 0);
+        v.AddNL(QString(), 2);
+        v.AddNL(QStringLiteral("   "), 0);
+        v.AddPicture(picture(120, 90));
+        v.AddNL(QStringLiteral("poslední"), 0);
     }
 
 public:
@@ -323,6 +330,303 @@ TEST_F(RichPreviewInput, SpeaksThroughTheAccessibleTextInterface)
     text->setSelection(0, 0, 5);
     EXPECT_EQ(view->selectedText(), QStringLiteral("první"));
 }
+
+// The same view grown long: a thousand more lines and a last one far wider than the viewport,
+// which shows a few lines only.
+class RichPreviewLong : public RichPreviewInput {
+protected:
+    void SetUp() override
+    {
+        RichPreviewInput::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int i = 0; i < 1000; ++i)
+            view->AddNL(QStringLiteral("řádek %1").arg(i), i % 3);
+        view->AddNL(QStringLiteral("konec ") + QString(300, QLatin1Char('x')) + QStringLiteral(" opravdu"), 0);
+        view->Format();
+        view->resize(300, 120);
+        text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+        ASSERT_NE(text, nullptr);
+    }
+
+    // Where the caret stands across the viewport.
+    int caretX() const
+    {
+        const qint64 caret = view->caretOffset();
+        int line = 0, column = 0;
+        view->positionOf(caret, &line, &column);
+        if (column < view->lineText(line).size())
+            return view->characterRect(caret).left();
+        const QRect before = view->characterRect(caret - 1);
+        return before.left() + before.width();
+    }
+
+    QAccessibleTextInterface *text = nullptr;
+};
+
+// A caret or a selection that a screen reader sets far from the lines in view brings the caret
+// into the viewport, across as well as down, as a key that moves the caret does; the view's own
+// selection stays as the reader set it.
+TEST_F(RichPreviewLong, ACaretSetThroughTheAccessibleTextInterfaceIsScrolledIntoView)
+{
+    const int last = view->LineCount() - 1;
+    const qint64 lastStart = view->offsetOf(last, 0);
+    const qint64 end = view->characterCount();
+    using Act = std::function<void(QAccessibleTextInterface *)>;
+    const struct {
+        const char *what;
+        bool fromBottomRight; // where the view stands before
+        Act act;
+        qint64 anchor, caret;
+    } cases[] = {
+        {"setCursorPosition on the last line", false, [&](auto *t) { t->setCursorPosition(int(lastStart + 3)); },
+         lastStart + 3, lastStart + 3},
+        {"setCursorPosition at the end of the wide last line", false, [&](auto *t) { t->setCursorPosition(int(end)); },
+         end, end},
+        {"setSelection from the first line to the last", false, [&](auto *t) { t->setSelection(0, 2, int(lastStart + 5)); },
+         2, lastStart + 5},
+        {"addSelection ending near the end", false, [&](auto *t) { t->addSelection(10, int(end - 4)); }, 10, end - 4},
+        {"setSelection backwards to the first line", true, [&](auto *t) { t->setSelection(0, int(end), 3); }, end, 3},
+        {"setCursorPosition halfway", true, [&](auto *t) { t->setCursorPosition(int(end / 2)); }, end / 2, end / 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setSelection(0, 0);
+        if (c.fromBottomRight) {
+            view->scrollToOffset(view->contentHeight());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        } else {
+            view->ScrollToTop();
+        }
+        c.act(text);
+        EXPECT_EQ(view->anchorOffset(), c.anchor);
+        EXPECT_EQ(view->caretOffset(), c.caret);
+        EXPECT_EQ(text->cursorPosition(), int(c.caret));
+        int line = 0, column = 0;
+        view->positionOf(c.caret, &line, &column);
+        EXPECT_GE(view->lineTop(line), view->scrollOffset()) << "line " << line;
+        EXPECT_LE(view->lineTop(line) + view->lineHeight(line), view->scrollOffset() + view->viewport()->height())
+            << "line " << line;
+        EXPECT_GE(caretX(), 0);
+        EXPECT_LE(caretX(), view->viewport()->width());
+    }
+
+    // Taking the selection away leaves the caret, and so the view, where they are.
+    text->setSelection(0, int(lastStart), int(end));
+    view->ScrollToTop();
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(view->caretOffset(), end);
+    EXPECT_EQ(view->scrollOffset(), 0);
+}
+
+std::string str(const QString &s)
+{
+    return s.toStdString();
+}
+
+std::string str(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+template <class T>
+T str(T value)
+{
+    return value;
+}
+
+// One line of a probe's record: the values, a space between them.
+template <class... T>
+void note(std::vector<std::string> &record, const T &...values)
+{
+    std::ostringstream line;
+    ((line << str(values) << ' '), ...);
+    record.push_back(line.str());
+}
+
+// What a view told of itself, and what it showed.
+struct Probe {
+    std::vector<std::string> said;
+    QImage shown;
+};
+
+// Brings the view to one state (a selection from the fourth character to the end, scrolled to
+// the bottom and to the left), takes its pixels and asks it everything: its lines and text;
+// every line's geometry, text and runs; every offset's position, rectangle and accessible units;
+// the lines at heights and the offsets at points of the viewport; then where keys, a click and
+// a screen reader take the caret and the view. Lines and offsets are asked for well past the
+// view's own, so that a view that reads past what it measured gives itself away.
+Probe probe(RichPreview &view)
+{
+    constexpr int kLines = 24;
+    constexpr int kOffsets = 160;
+    constexpr int kFar = 1 << 20;
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    Probe probe;
+    std::vector<std::string> &r = probe.said;
+    view.setSelection(3, kFar);
+    view.scrollToOffset(qint64(1) << 40);
+    view.horizontalScrollBar()->setValue(0);
+    probe.shown = view.viewport()->grab().toImage();
+
+    note(r, "lines", view.LineCount(), view.HasText(), view.Lines().join(QLatin1Char('|')));
+    note(r, "text", view.toPlainText(), view.characterCount(), view.property("plainText").toString());
+    note(r, "content", view.contentHeight(), view.contentWidth(), view.firstVisibleLine(), view.scrollOffset(),
+         view.verticalScrollBar()->maximum(), view.horizontalScrollBar()->maximum());
+    note(r, "selection", view.anchorOffset(), view.caretOffset(), view.selectedText());
+    for (int i = -1; i < kLines; ++i) {
+        note(r, "line", i, view.lineTop(i), view.lineHeight(i), view.lineText(i).toString(), view.ParagraphText(i),
+             view.offsetOf(i, 0), view.offsetOf(i, kFar));
+        for (const RichRun &run : view.ParagraphRuns(i))
+            note(r, "run", i, run.text, run.style, run.picture, run.pictureSize.height());
+    }
+    for (int offset = -1; offset < kOffsets; ++offset) {
+        int line = -1, column = -1;
+        view.positionOf(offset, &line, &column);
+        note(r, "offset", offset, line, column, view.characterRect(offset), view.textBetween(offset, offset + 4));
+        note(r, "accessible rect", offset, text->characterRect(offset));
+        for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+            int s1 = -2, e1 = -2, s2 = -2, e2 = -2, s3 = -2, e3 = -2;
+            const QString at = text->textAtOffset(offset, boundary, &s1, &e1);
+            const QString before = text->textBeforeOffset(offset, boundary, &s2, &e2);
+            const QString after = text->textAfterOffset(offset, boundary, &s3, &e3);
+            note(r, "unit", offset, int(boundary), at, s1, e1, before, s2, e2, after, s3, e3);
+        }
+    }
+    for (int y = -20; y < 1000; y += 7)
+        note(r, "y", y, view.lineAtContentY(y));
+    for (int y = 0; y < view.viewport()->height(); y += 23)
+        for (int x = 0; x < view.viewport()->width(); x += 37) {
+            const QPoint point(x, y);
+            note(r, "point", x, y, view.offsetAtViewportPoint(point),
+                 text->offsetAtPoint(view.viewport()->mapToGlobal(point)));
+        }
+    note(r, "accessible", text->characterCount(), text->text(0, kFar), text->cursorPosition(), text->selectionCount());
+
+    const auto where = [&](const char *after) {
+        note(r, after, view.anchorOffset(), view.caretOffset(), view.scrollOffset(),
+             view.horizontalScrollBar()->value(), view.selectedText());
+    };
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    where("Ctrl+End");
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    where("PageUp, Shift+Down, Shift+Right");
+    text->setCursorPosition(kFar);
+    where("setCursorPosition far");
+    text->setSelection(0, 1, kFar);
+    where("setSelection far");
+    text->scrollToSubstring(40, 45);
+    where("scrollToSubstring");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(60, 250));
+    where("click");
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    where("Ctrl+A");
+    return probe;
+}
+
+// The first few entries where two records differ, or nothing.
+std::string differences(const std::vector<std::string> &a, const std::vector<std::string> &b)
+{
+    std::string out;
+    int shown = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) && shown < 8; ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)";
+        const std::string y = i < b.size() ? b[i] : "(none)";
+        if (x != y) {
+            out += "\n  " + x + "\n  " + y;
+            ++shown;
+        }
+    }
+    return out;
+}
+
+// Lines added while a view is built, before it is formatted again.
+struct Additions {
+    const char *name;
+    bool clearFirst; // the view emptied first: what it shows is one empty line
+    std::function<void(RichPreview &)> add;
+};
+
+void PrintTo(const Additions &a, std::ostream *os)
+{
+    *os << a.name;
+}
+
+class RichPreviewBeforeFormat : public RichPreviewInput, public ::testing::WithParamInterface<Additions> {};
+
+// Between adding lines and formatting them, a paint, a screen reader or any query finds the view
+// as it was last formatted: the same lines, text, geometry and pixels, nothing read past what was
+// measured; the keys and the reader move over those lines only. After Format() the view is what a
+// view given every line at once and formatted then is.
+TEST_P(RichPreviewBeforeFormat, ShowsAndReportsTheLinesLastFormattedUntilItIsFormattedAgain)
+{
+    if (GetParam().clearFirst)
+        view->Clear();
+    const Probe before = probe(*view);
+    ASSERT_FALSE(before.shown.isNull());
+
+    GetParam().add(*view);
+    const Probe meanwhile = probe(*view);
+    EXPECT_TRUE(meanwhile.said == before.said) << "where they differ, after the additions and before:"
+                                               << differences(meanwhile.said, before.said);
+    EXPECT_TRUE(meanwhile.shown == before.shown) << "the pixels changed before Format()";
+    // A paint as the window system asks for one, too.
+    view->viewport()->repaint();
+
+    view->Format();
+    RichPreview reference(style);
+    if (!GetParam().clearFirst)
+        addLines(reference);
+    GetParam().add(reference);
+    reference.Format();
+    reference.resize(view->size());
+    reference.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reference));
+    const Probe formatted = probe(*view);
+    const Probe whole = probe(reference);
+    EXPECT_TRUE(formatted.said == whole.said) << "where they differ, formatted again and formatted at once:"
+                                              << differences(formatted.said, whole.said);
+    EXPECT_NE(formatted.said.front(), before.said.front()) << "the added lines are not there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Additions, RichPreviewBeforeFormat,
+    ::testing::Values(
+        Additions{"LinesAfterTheFormattedOnes", false,
+                  [](RichPreview &v) {
+                      v.AddNL(QStringLiteral("nový řádek"), 0);
+                      v.Add(QStringLiteral(" a další"), 3);
+                      v.AddPicture(picture(40, 30));
+                      v.AddNL(QString(), 2);
+                      v.AddNL(QStringLiteral("přidaný na konec"), 6);
+                  }},
+        Additions{"TheLastLineGrown", false,
+                  [](RichPreview &v) {
+                      // The same style as the line's run: the run itself grows.
+                      v.Add(QStringLiteral(" prodloužený"), 0);
+                      v.Add(QStringLiteral(" jiným"), 4);
+                      v.AddPicture(picture(40, 200));
+                      v.Add(QStringLiteral(" za obrázkem"), 0);
+                  }},
+        Additions{"TheLastLineGrownThenLinesOfPictures", false,
+                  [](RichPreview &v) {
+                      v.AddPicture(picture(20, 20));
+                      v.AddNL(QString(), 0);
+                      v.AddPicture(picture(120, 90));
+                      v.AddNL(QStringLiteral("\u6F22\u5B57 \u2713"), 2);
+                      v.AddPicture(picture(30, 6));
+                  }},
+        Additions{"LinesAfterAClear", true,
+                  [](RichPreview &v) {
+                      v.Add(QStringLiteral("první po vyprázdnění"), 2);
+                      v.AddPicture(picture(30, 60));
+                      for (int i = 0; i < 12; ++i)
+                          v.AddNL(QStringLiteral("řádek %1").arg(i), i % RVStyle::kStyleCount);
+                  }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A view taller than a scroll bar can count (3 * 10^9 pixels) still scrolls over every line:
 // the bar's range stands for the whole height, its end shows the last line, and the wheel and
