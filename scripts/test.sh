@@ -19,9 +19,9 @@ else
 fi
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 # Every parameterised test prints its parameter by name, so the list of tests reads the same on
-# every build; gtest's fallback prints raw bytes (pointer values among them).
-if ctest -N | grep -q "byte object"; then
-    echo "A parameterised test prints its parameter as raw bytes; give its type a PrintTo:" >&2
-    ctest -N | grep "byte object" >&2
+# every build; gtest's fallback prints raw bytes (pointer values among them). grep reads the
+# whole list (no -q), so ctest never stops on a closed pipe.
+if ctest -N | grep "byte object" >&2; then
+    echo "These parameterised tests print their parameters as raw bytes; give their types a PrintTo." >&2
     exit 1
 fi
