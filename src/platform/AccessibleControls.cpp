@@ -48,7 +48,7 @@ QString withLineFeeds(QString text)
 
 // A control's interface that offers its actions (setting the focus on it among them) only
 // while a client may act on it.
-class TGuardedWidget : public QAccessibleWidget {
+class GuardedWidget : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
@@ -65,9 +65,9 @@ public:
 
 // ---- Buttons and check boxes ---------------------------------------------------------------
 
-class TAccessibleButton : public TGuardedWidget {
+class AccessibleButton : public GuardedWidget {
 public:
-    explicit TAccessibleButton(QAbstractButton *button) : TGuardedWidget(button)
+    explicit AccessibleButton(QAbstractButton *button) : GuardedWidget(button)
     {
         addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
     }
@@ -123,7 +123,7 @@ public:
             names << showMenuAction();
         else
             names << (button()->isCheckable() ? toggleAction() : pressAction());
-        return names + TGuardedWidget::actionNames();
+        return names + GuardedWidget::actionNames();
     }
 
     void doAction(const QString &action) override
@@ -138,7 +138,7 @@ public:
         } else if (action == toggleAction()) {
             button()->toggle();
         } else {
-            TGuardedWidget::doAction(action);
+            GuardedWidget::doAction(action);
         }
     }
 
@@ -152,10 +152,10 @@ public:
 
 // ---- Sliders and scroll bars ---------------------------------------------------------------
 
-class TAccessibleSlider : public TGuardedWidget, public QAccessibleValueInterface {
+class AccessibleSlider : public GuardedWidget, public QAccessibleValueInterface {
 public:
-    explicit TAccessibleSlider(QAbstractSlider *slider)
-        : TGuardedWidget(slider, qobject_cast<QScrollBar *>(slider) ? QAccessible::ScrollBar : QAccessible::Slider)
+    explicit AccessibleSlider(QAbstractSlider *slider)
+        : GuardedWidget(slider, qobject_cast<QScrollBar *>(slider) ? QAccessible::ScrollBar : QAccessible::Slider)
     {
         addControllingSignal(QStringLiteral("valueChanged(int)"));
     }
@@ -211,11 +211,11 @@ QAccessible::State textState(QAccessible::State s, bool readOnly)
 
 // ---- Line edits ----------------------------------------------------------------------------
 
-class TAccessibleLineEdit : public TGuardedWidget,
+class AccessibleLineEdit : public GuardedWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-    explicit TAccessibleLineEdit(QLineEdit *edit) : TGuardedWidget(edit, QAccessible::EditableText)
+    explicit AccessibleLineEdit(QLineEdit *edit) : GuardedWidget(edit, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
@@ -373,11 +373,11 @@ private:
 
 // A multi-line text: a QPlainTextEdit or a QTextEdit, which offer the same members for this.
 template <class Edit>
-class TAccessibleTextEdit : public TGuardedWidget,
+class AccessibleTextEdit : public GuardedWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-    explicit TAccessibleTextEdit(Edit *edit) : TGuardedWidget(edit, QAccessible::EditableText) {}
+    explicit AccessibleTextEdit(Edit *edit) : GuardedWidget(edit, QAccessible::EditableText) {}
 
     Edit *edit() const { return static_cast<Edit *>(widget()); }
 
@@ -601,19 +601,19 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (!inGuardedWindow(widget))
         return nullptr;
     if (auto *button = qobject_cast<QPushButton *>(object))
-        return new TAccessibleButton(button);
+        return new AccessibleButton(button);
     if (auto *button = qobject_cast<QCheckBox *>(object))
-        return new TAccessibleButton(button);
+        return new AccessibleButton(button);
     if (auto *button = qobject_cast<QRadioButton *>(object))
-        return new TAccessibleButton(button);
+        return new AccessibleButton(button);
     if (auto *slider = qobject_cast<QAbstractSlider *>(object))
-        return new TAccessibleSlider(slider);
+        return new AccessibleSlider(slider);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
-        return new TAccessibleLineEdit(edit);
+        return new AccessibleLineEdit(edit);
     if (auto *edit = qobject_cast<QPlainTextEdit *>(object))
-        return new TAccessibleTextEdit<QPlainTextEdit>(edit);
+        return new AccessibleTextEdit<QPlainTextEdit>(edit);
     if (auto *edit = qobject_cast<QTextEdit *>(object))
-        return new TAccessibleTextEdit<QTextEdit>(edit);
+        return new AccessibleTextEdit<QTextEdit>(edit);
     return nullptr;
 }
 
