@@ -197,54 +197,53 @@ void TForm1::connectHandlers()
         m_checkBoxes[i] = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(i));
     procHlidejOvladace();
 
-    // Check boxes run their handlers whenever their state changes, by the user or by code.
-    const auto onToggle = [this](QCheckBox *box, void (TForm1::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] {
-            if (fcZmenaPovolena())
+    // Check boxes run their handlers whenever their state changes, by the user or by code, and
+    // track bars whenever their position changes. What reaches one from outside while a run
+    // lets events in is put back first, and runs no handler (each handler also refuses it on
+    // its own, when it is called directly).
+    const std::pair<QCheckBox *, void (TForm1::*)()> boxes[] = {
+        {CheckBox1, &TForm1::CheckBox1Click},   {CheckBox4, &TForm1::CheckBox4Click},
+        {CheckBox5, &TForm1::CheckBox5Click},   {CheckBox6, &TForm1::CheckBox6Click},
+        {CheckBox11, &TForm1::CheckBox11Click}, {CheckBox13, &TForm1::CheckBox13Click},
+        {CheckBox15, &TForm1::CheckBox15Click}, {CheckBox17, &TForm1::CheckBox17Click},
+        {CheckBox19, &TForm1::CheckBox19Click}, {CheckBox21, &TForm1::CheckBox21Click},
+        {CheckBox23, &TForm1::CheckBox23Click}, {CheckBox25, &TForm1::CheckBox25Click},
+        {CheckBox27, &TForm1::CheckBox27Click}, {CheckBox29, &TForm1::CheckBox29Click},
+        {CheckBox28, &TForm1::CheckBox28Click}, {CheckBox33, &TForm1::CheckBox33Click},
+        {CheckBox8, &TForm1::CheckBox8Click},   {CheckBox9, &TForm1::CheckBox9Click},
+        {CheckBox10, &TForm1::CheckBox10Click}, {CheckBox12, &TForm1::CheckBox12Click},
+        {CheckBox14, &TForm1::CheckBox14Click}, {CheckBox16, &TForm1::CheckBox16Click},
+        {CheckBox18, &TForm1::CheckBox18Click}, {CheckBox20, &TForm1::CheckBox20Click},
+        {CheckBox22, &TForm1::CheckBox22Click}, {CheckBox24, &TForm1::CheckBox24Click},
+        {CheckBox26, &TForm1::CheckBox26Click},
+    };
+    for (int i = 1; i <= 34; ++i) {
+        QCheckBox *box = m_checkBoxes[i];
+        if (!box)
+            continue;
+        void (TForm1::*handler)() = nullptr;
+        for (const auto &[handled, click] : boxes)
+            if (handled == box)
+                handler = click;
+        connect(box, &QCheckBox::toggled, this, [this, box, handler] {
+            if (!fcVnejsiZmena(box) && handler)
                 (this->*handler)();
         });
+    }
+    const std::pair<QSlider *, void (TForm1::*)()> bars[] = {
+        {TrackBar1, &TForm1::TrackBar1Change}, {TrackBar2, &TForm1::TrackBar2Change},
+        {TrackBar3, &TForm1::TrackBar3Change}, {TrackBar4, &TForm1::TrackBar4Change},
+        {TrackBar5, &TForm1::TrackBar5Change}, {TrackBar6, &TForm1::TrackBar6Change},
     };
-    onToggle(CheckBox1, &TForm1::CheckBox1Click);
-    onToggle(CheckBox4, &TForm1::CheckBox4Click);
-    onToggle(CheckBox5, &TForm1::CheckBox5Click);
-    onToggle(CheckBox6, &TForm1::CheckBox6Click);
-    onToggle(CheckBox11, &TForm1::CheckBox11Click);
-    onToggle(CheckBox13, &TForm1::CheckBox13Click);
-    onToggle(CheckBox15, &TForm1::CheckBox15Click);
-    onToggle(CheckBox17, &TForm1::CheckBox17Click);
-    onToggle(CheckBox19, &TForm1::CheckBox19Click);
-    onToggle(CheckBox21, &TForm1::CheckBox21Click);
-    onToggle(CheckBox23, &TForm1::CheckBox23Click);
-    onToggle(CheckBox25, &TForm1::CheckBox25Click);
-    onToggle(CheckBox27, &TForm1::CheckBox27Click);
-    onToggle(CheckBox29, &TForm1::CheckBox29Click);
-    onToggle(CheckBox28, &TForm1::CheckBox28Click);
-    onToggle(CheckBox33, &TForm1::CheckBox33Click);
-    onToggle(CheckBox8, &TForm1::CheckBox8Click);
-    onToggle(CheckBox9, &TForm1::CheckBox9Click);
-    onToggle(CheckBox10, &TForm1::CheckBox10Click);
-    onToggle(CheckBox12, &TForm1::CheckBox12Click);
-    onToggle(CheckBox14, &TForm1::CheckBox14Click);
-    onToggle(CheckBox16, &TForm1::CheckBox16Click);
-    onToggle(CheckBox18, &TForm1::CheckBox18Click);
-    onToggle(CheckBox20, &TForm1::CheckBox20Click);
-    onToggle(CheckBox22, &TForm1::CheckBox22Click);
-    onToggle(CheckBox24, &TForm1::CheckBox24Click);
-    onToggle(CheckBox26, &TForm1::CheckBox26Click);
-
-    // Track bars run their change handlers whenever their position changes.
-    const auto onChange = [this](QSlider *bar, void (TForm1::*handler)()) {
-        connect(bar, &QSlider::valueChanged, this, [this, handler] {
-            if (fcZmenaPovolena())
-                (this->*handler)();
+    for (const auto &[bar, handler] : bars) {
+        m_prijatePolohy.insert(bar, bar->value());
+        connect(bar, &QSlider::valueChanged, this, [this, bar = bar, handler = handler] {
+            if (fcVnejsiZmena(bar))
+                return;
+            m_prijatePolohy.insert(bar, bar->value());
+            (this->*handler)();
         });
-    };
-    onChange(TrackBar1, &TForm1::TrackBar1Change);
-    onChange(TrackBar2, &TForm1::TrackBar2Change);
-    onChange(TrackBar3, &TForm1::TrackBar3Change);
-    onChange(TrackBar4, &TForm1::TrackBar4Change);
-    onChange(TrackBar5, &TForm1::TrackBar5Change);
-    onChange(TrackBar6, &TForm1::TrackBar6Change);
+    }
 
     // Buttons run their handlers on a click; code calls the handlers directly.
     const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
@@ -465,16 +464,6 @@ void TForm1::procZapamatujPrijate()
 
 void TForm1::procHlidejOvladace()
 {
-    for (int i = 1; i <= 34; ++i)
-        if (QCheckBox *box = m_checkBoxes[i])
-            connect(box, &QCheckBox::toggled, this, [this, box] { fcVnejsiZmena(box); });
-    for (QSlider *bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6}) {
-        m_prijatePolohy.insert(bar, bar->value());
-        connect(bar, &QSlider::valueChanged, this, [this, bar] {
-            if (!fcVnejsiZmena(bar))
-                m_prijatePolohy.insert(bar, bar->value());
-        });
-    }
     // A text the program accepts only marks its control; what it holds is read when needed.
     const auto hlidejText = [this](QWidget *ovladac) {
         const std::size_t i = m_prijateTexty.size();

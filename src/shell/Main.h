@@ -386,7 +386,8 @@ private:
     void procVezmiCekajici();
     // What the window is told while a run lets events in comes from outside: a check box, a
     // track bar, the tab bar, an edit or a memo changed then is put back to what the run left
-    // in it.
+    // in it (fcVnejsiZmena). The edits and memos are watched for that here; the check boxes,
+    // track bars and tabs where their handlers are connected.
     void procHlidejOvladace();
     bool fcVnejsiZmena(QObject *ovladac);
     void procVratPrijatyText(QObject *ovladac);
