@@ -3,6 +3,7 @@
 // takes no press, toggle, value or text; a read-only text offers no editing at all; the header
 // editor keeps its text through a run, with its styles.
 #include "BoxPlatform.h"
+#include "RunReach.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -193,25 +194,15 @@ TEST_F(ClientReach, TheHeaderEditorTakesNoTextDuringARun)
 
     int reached = 0;
     const auto setText = [&] {
-        if (!form->probihaOperace())
-            return;
         ++reached;
         EXPECT_FALSE(form->RichViewEdit3->isEnabled());
         insertText(form->RichViewEdit3, QStringLiteral("cizí "));
         QAccessible::queryAccessibleInterface(form->RichViewEdit3)->setText(QAccessible::Value, QStringLiteral("X"));
     };
-    platform.inFileDialog = setText;
     platform.setNextFileName(header);
-    form->Button2Click(); // "Hlavička": its file dialog lets the outside in
-    platform.inFileDialog = nullptr;
-
-    qint64 clock = 0;
-    form->pumpa().setClock([&] {
-        setText();
-        return clock += EventPump::kInterval;
-    });
-    form->Button3Click(); // "Sestava": its pump lets the outside in
-    form->pumpa().setClock({});
+    // "Hlavička": its file dialog lets the outside in; "Sestava": its pump.
+    reachDuringRun(*form, platform, [&] { form->Button2Click(); }, setText, true);
+    reachDuringRun(*form, platform, [&] { form->Button3Click(); }, setText);
 
     EXPECT_GE(reached, 2);
     EXPECT_EQ(runsOf(), before);

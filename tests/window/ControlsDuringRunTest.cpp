@@ -7,7 +7,7 @@
 // nothing. After a run the keyboard focus is back on the control that had it, or in the main
 // view of the tab the run brought to the front.
 #include "BoxPlatform.h"
-#include "PdfTools.h"
+#include "RunReach.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -120,25 +119,7 @@ struct Session {
         s << f.Memo13->Lines() << f.Memo14->Lines();
         s << QStringLiteral("header editor:") << f.RichViewEdit3->Lines()
           << QStringLiteral("%1 enabled %2").arg(f.RichViewEdit3->objectName()).arg(f.RichViewEdit3->isEnabled());
-        QStringList enabled;
-        for (QPushButton *b : f.tlacitka())
-            if (b->isEnabled())
-                enabled << b->objectName();
-        s << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
-        const QDir folder(dir.path());
-        for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
-            const QString path = folder.filePath(name);
-            s << name + QStringLiteral(": ") +
-                     (name.endsWith(QStringLiteral(".pdf")) ? pdftools::pdfText(path)
-                                                            : QString::fromLatin1(testfiles::readFile(path).toHex()));
-        }
-        s << QStringLiteral("messages: ") + platform.messages.join(QLatin1Char('|'))
-          << QStringLiteral("questions: ") + platform.questions.join(QLatin1Char('|'))
-          << QStringLiteral("dialogs: ") + platform.dialogFilters.join(QLatin1Char('|'))
-          << QStringLiteral("picture dialogs: %1").arg(platform.pictureDialogs);
-        for (const QString &opened : std::as_const(platform.openedDocuments))
-            s << QStringLiteral("opened: ") + QFileInfo(opened).fileName();
-        return s;
+        return s + runTraces(f, platform, dir.path());
     }
 
     QTemporaryDir dir;
@@ -375,13 +356,7 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.run.name << ", " << wayName(c.way);
 }
 
-class ControlsDuringRun : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override { m_home = QDir::currentPath(); }
-    void TearDown() override { QDir::setCurrent(m_home); }
-
-    QString m_home;
-};
+using ControlsDuringRun = RunInFolderTest<Case>;
 
 TEST_P(ControlsDuringRun, NothingThatReachesAControlDuringTheRunActs)
 {
@@ -402,12 +377,8 @@ TEST_P(ControlsDuringRun, NothingThatReachesAControlDuringTheRunActs)
     ASSERT_TRUE(s.ok);
     c.run.prepare(s);
     TForm1 &form = *s.form;
-    bool reached = false;
     QStringList enabledMeanwhile;
     const auto reachEverything = [&] {
-        if (reached || !form.probihaOperace())
-            return;
-        reached = true;
         form.zobrazVystrahu = true; // the editor's tab would show its warning
         for (QWidget *w : lockedControls(form))
             if (w->isEnabled())
@@ -432,23 +403,9 @@ TEST_P(ControlsDuringRun, NothingThatReachesAControlDuringTheRunActs)
         QCoreApplication::processEvents();
         form.zobrazVystrahu = false;
     };
-    // The pump's clock moves a whole interval at every look, so the run lets events in at
-    // every step; everything is reached at the third look, or in the first box or dialog the
-    // run shows, whichever comes first.
-    qint64 clock = 0;
-    int looks = 0;
-    form.pumpa().setClock([&] {
-        if (form.probihaOperace() && ++looks == 3)
-            reachEverything();
-        return clock += EventPump::kInterval;
-    });
-    s.platform.inBox = reachEverything;
-    if (c.run.reachedInFileDialog)
-        s.platform.inFileDialog = reachEverything;
-    c.run.run(s);
-    s.platform.inBox = nullptr;
-    s.platform.inFileDialog = nullptr;
-    form.pumpa().setClock({});
+    // Everything is reached once the run is under way.
+    const bool reached =
+        reachDuringRun(form, s.platform, [&] { c.run.run(s); }, reachEverything, c.run.reachedInFileDialog);
 
     EXPECT_TRUE(reached);
     EXPECT_EQ(enabledMeanwhile, QStringList());

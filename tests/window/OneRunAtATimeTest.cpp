@@ -4,7 +4,7 @@
 // run ends as it would have ended undisturbed, and the buttons are enabled as that run leaves
 // them.
 #include "BoxPlatform.h"
-#include "PdfTools.h"
+#include "RunReach.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -77,24 +76,7 @@ struct Session {
         s << form->Memo1->text() << form->Edit1->text() << form->StaticText1->text()
           << form->StatusBar1->panelText(1) << form->PageControl1->currentWidget()->objectName();
         s << form->Memo12->Lines() << form->Memo13->Lines() << form->Memo14->Lines() << form->RichViewEdit3->Lines();
-        QStringList enabled;
-        for (QPushButton *b : form->tlacitka())
-            if (b->isEnabled())
-                enabled << b->objectName();
-        s << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
-        const QDir folder(dir.path());
-        for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
-            const QString path = folder.filePath(name);
-            s << name + QStringLiteral(": ") +
-                     (name.endsWith(QStringLiteral(".pdf")) ? pdftools::pdfText(path)
-                                                            : QString::fromLatin1(testfiles::readFile(path).toHex()));
-        }
-        s << QStringLiteral("messages: ") + platform.messages.join(QLatin1Char('|'))
-          << QStringLiteral("questions: ") + platform.questions.join(QLatin1Char('|'))
-          << QStringLiteral("dialogs: ") + platform.dialogFilters.join(QLatin1Char('|'));
-        for (const QString &opened : std::as_const(platform.openedDocuments))
-            s << QStringLiteral("opened: ") + QFileInfo(opened).fileName();
-        return s;
+        return s + runTraces(*form, platform, dir.path());
     }
 
     QTemporaryDir dir;
@@ -124,13 +106,7 @@ void assemble(Session &s, int variants)
     s.form->CheckBox34->setChecked(false); // no viewer
 }
 
-class OneRunAtATime : public ::testing::TestWithParam<RunCase> {
-protected:
-    void SetUp() override { m_home = QDir::currentPath(); }
-    void TearDown() override { QDir::setCurrent(m_home); }
-
-    QString m_home;
-};
+using OneRunAtATime = RunInFolderTest<RunCase>;
 
 TEST_P(OneRunAtATime, EveryPressDuringTheRunStartsNothing)
 {
@@ -151,12 +127,8 @@ TEST_P(OneRunAtATime, EveryPressDuringTheRunStartsNothing)
     ASSERT_TRUE(s.ok);
     c.prepare(s);
     TForm1 &form = *s.form;
-    bool pressed = false;
     QStringList enabledMeanwhile;
     const auto pressEverything = [&] {
-        if (pressed || !form.probihaOperace())
-            return;
-        pressed = true;
         form.Edit5->setText(QStringLiteral("3")); // "Jdi" would go to question 3
         for (size_t k = 0; k < form.tlacitka().size(); ++k) {
             QPushButton *button = form.tlacitka()[k];
@@ -183,20 +155,8 @@ TEST_P(OneRunAtATime, EveryPressDuringTheRunStartsNothing)
             2000));
         QCoreApplication::processEvents();
     };
-    // The pump's clock moves a whole interval at every look, so the run lets events in at
-    // every step; the presses come at the third look, once the run's work has begun, or in
-    // the first box the run shows, whichever comes first.
-    qint64 clock = 0;
-    int looks = 0;
-    form.pumpa().setClock([&] {
-        if (form.probihaOperace() && ++looks == 3)
-            pressEverything();
-        return clock += EventPump::kInterval;
-    });
-    s.platform.inBox = pressEverything;
-    c.run(s);
-    s.platform.inBox = nullptr;
-    form.pumpa().setClock({});
+    // The presses come once the run is under way.
+    const bool pressed = reachDuringRun(form, s.platform, [&] { c.run(s); }, pressEverything);
 
     EXPECT_TRUE(pressed);
     EXPECT_EQ(enabledMeanwhile, QStringList());
