@@ -292,7 +292,9 @@ TEST_F(SaveBank, TextsThatCannotBeWrittenAskFirst)
     platform.setNextAnswer(false); // do not write
     form->Button9Click();
     ASSERT_EQ(platform.questions.size(), 1);
-    EXPECT_TRUE(platform.questions[0].contains(QStringLiteral("otázky 1")));
+    EXPECT_TRUE(platform.questions[0].contains(
+        QStringLiteral("otázky 1\r\n\r\nZnaky, které kódování Windows-1250 nezná: →\u00A0(U+2192)\r\n")))
+        << platform.questions[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + kNewName));
     EXPECT_EQ(form->NrMax, 2); // nothing was reset
 

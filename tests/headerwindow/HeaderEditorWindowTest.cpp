@@ -648,9 +648,9 @@ TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
         QByteArray bytes;
     } cases[] = {
         {"arrows typed", [&] { form->RichViewEdit3->insertPlainText(QStringLiteral("Čas → 90 min ≥ limit →")); },
-         QStringLiteral("→≥"), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n")},
+         QStringLiteral("→\u00A0(U+2192), ≥\u00A0(U+2265)"), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n")},
         {"an object replacement character pasted", [&] { paste(QStringLiteral("obr\u00E1zek \uFFFC zde")); },
-         QStringLiteral("\uFFFC"), QByteArray("obr\xE1zek ? zde\r\n")},
+         QStringLiteral("\uFFFC\u00A0(U+FFFC)"), QByteArray("obr\xE1zek ? zde\r\n")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
