@@ -10,7 +10,8 @@
 
 namespace {
 
-// The yes/no question before writing texts that would not read back as they were typed.
+// The yes/no question before writing texts that would not read back as they were typed: it
+// names the questions and the characters that Windows-1250 cannot hold.
 QString zpravaNezapsatelne(const TNezapsatelneTexty &texty)
 {
     QStringList kde;
@@ -22,8 +23,12 @@ QString zpravaNezapsatelne(const TNezapsatelneTexty &texty)
             cisla << QString::number(i);
         kde << QStringLiteral("otázky ") + cisla.join(QStringLiteral(", "));
     }
+    QString znaky;
+    if (!texty.znaky.isEmpty())
+        znaky = QStringLiteral("Znaky, které kódování Windows-1250 nezná: ") + fcVycetZnaku(texty.znaky) +
+                QStringLiteral("\r\n\r\n");
     return QStringLiteral("Některé texty nelze uložit tak, aby se znovu načetly beze změny:") + QStringLiteral("\r\n") +
-           kde.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
+           kde.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + znaky +
            QStringLiteral("Jde o znaky, které textový soubor v kódování Windows-1250 neumí uložit (budou nahrazeny "
                           "znakem „?“), o texty, které by se po uložení načetly jako jiné znaky (uložený soubor by "
                           "se četl jako UTF-8, což se stává u testu načteného ze souboru se smíšeným kódováním), "

@@ -182,6 +182,7 @@ TNezapsatelneTexty fcNezapsatelneTexty(const TZapisBanky &zapis, std::span<const
 
     TNezapsatelneTexty nalez;
     nalez.hlavicka = chyba[0];
+    nalez.znaky = textfile::unwritableCharacters(zapis.radky.join(QLatin1Char('\n')));
     for (int i = 1; i <= posledni; ++i)
         if (chyba[i])
             nalez.otazky << i;

@@ -55,6 +55,7 @@ TZapisBanky fcRadkyBanky(const QString &testNazev, const QString &testDatum, con
 struct TNezapsatelneTexty {
     QList<int> otazky;      // store indexes of such questions, in store order
     bool hlavicka = false;  // the name, date or author would read back different
+    QString znaky;          // the characters of those texts that Windows-1250 cannot hold
     bool prazdne() const { return otazky.isEmpty() && !hlavicka; }
 };
 
@@ -62,7 +63,8 @@ struct TNezapsatelneTexty {
 // would give back different from the file's bytes (a character Windows-1250 cannot hold, or
 // bytes of the whole file that the reader would take for UTF-8), and the safety-relevant ones
 // whose text begins with "[nic]" or "{", three characters and "}" while no number prefix is
-// written (nothing can protect those); the same for the name, date and author. `zapis` is the
-// file fcRadkyBanky makes of the same questions. The window asks before writing such a bank.
+// written (nothing can protect those); the same for the name, date and author; and the distinct
+// characters of the file that Windows-1250 cannot hold, in order. `zapis` is the file
+// fcRadkyBanky makes of the same questions. The window asks before writing such a bank.
 TNezapsatelneTexty fcNezapsatelneTexty(const TZapisBanky &zapis, std::span<const TOtazka> otazky, int NrMax,
                                        bool cislovat);

@@ -29,7 +29,7 @@ QString zpravaHlavickaJinak(const QStringList &radky)
     if (!nezapsatelne.isEmpty())
         zprava += QStringLiteral("Hlavička obsahuje znaky, které textový soubor v kódování Windows-1250 neumí uložit "
                                  "(budou nahrazeny znakem „?“): ") +
-                  nezapsatelne + QStringLiteral("\r\n\r\n");
+                  fcVycetZnaku(nezapsatelne) + QStringLiteral("\r\n\r\n");
     for (qsizetype i = 0; i < radky.size() && i < zpet.size(); ++i) {
         if (zpet[i] != radky[i] && textfile::unwritableCharacters(radky[i]).isEmpty()) {
             zprava += QStringLiteral("Hlavička by se po uložení načetla jako jiné znaky (uložený soubor by se četl "

@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <QLocale>
+#include <QStringList>
 
 QString fcHoleJmenoSouboru(const QString &path)
 {
@@ -53,4 +54,45 @@ QString fcOrez(const QString &text)
     const QStringView trimmed = fcOrezPohled(text);
     // A text with nothing to trim is shared, not copied.
     return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QString fcVycetZnaku(const QString &znaky, int nejvice)
+{
+    QStringList vycet;
+    int pocet = 0;
+    for (qsizetype i = 0; i < znaky.size(); ++i) {
+        char32_t c = znaky[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < znaky.size() && znaky[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(znaky[i], znaky[i + 1]);
+            ++i;
+        }
+        if (++pocet > nejvice)
+            continue;
+        const QString kod = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        // Marks, blanks of every width, control and format characters show nothing alone.
+        switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            vycet << kod;
+            break;
+        default:
+            // A no-break space keeps the character and its code on one line of the message.
+            vycet << QString::fromUcs4(&c, 1) + QStringLiteral("\u00A0(") + kod + QLatin1Char(')');
+        }
+    }
+    QString text = vycet.join(QStringLiteral(", "));
+    if (pocet > nejvice)
+        text += QStringLiteral(" a další, celkem %1 %2")
+                    .arg(pocet)
+                    .arg(pocet >= 2 && pocet <= 4 ? QStringLiteral("znaky") : QStringLiteral("znaků"));
+    return text;
 }

@@ -20,3 +20,9 @@ QString fcKratkeDatum(const QDate &date);
 QString fcOrez(const QString &text);
 // The same, as a view into the text.
 QStringView fcOrezPohled(QStringView text);
+
+// The characters of a text named one by one for a message, in the order they stand: each as
+// itself and its code, parted by a no-break space ("Ω (U+03A9)"), one that shows nothing by its
+// code alone ("U+200B" for a zero-width space), joined by ", ". After the first `nejvice` of
+// them, the rest are counted.
+QString fcVycetZnaku(const QString &znaky, int nejvice = 20);

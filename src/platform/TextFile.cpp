@@ -68,17 +68,94 @@ bool writable(QChar c)
     return table().fromUnicode[c.unicode()] >= 0;
 }
 
-// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF) in one pass,
-// provided that Windows-1250 holds every character; false as soon as either fails. A
-// character outside the Basic Multilingual Plane never fits Windows-1250.
-bool decodeWritableUtf8(const QByteArray &bytes, QString *text)
+// What a character that a file decodes to as UTF-8 tells about the file's encoding.
+enum class Evidence : quint8 {
+    // A character that Windows-1250 bytes happening to form UTF-8 decode to: the two bytes of a
+    // capital such as "Ý", "Í", "Ů" or "Ó" followed by "Š", "Ž", a quote or a no-break space
+    // form Latin Extended-B, IPA, combining marks, Cyrillic, Armenian, Hebrew, Arabic, Syriac;
+    // a lowercase letter followed by two such bytes ("íšť") forms a Hangul syllable or a CJK
+    // ideograph.
+    Foreign,
+    // A sign a Czech bank may hold.
+    Sign,
+    // A Czech letter: in Windows-1250, its two bytes are "Ă", "Ä" or "Ĺ" followed by a sign,
+    // which no Czech text holds.
+    CzechLetter,
+};
+
+// The evidence of every character below U+0800 (two bytes in UTF-8, whose first byte
+// Windows-1250 reads as a capital letter, or as "×" or "ß").
+struct TwoByteEvidence {
+    std::array<Evidence, 0x800> of{};
+
+    TwoByteEvidence()
+    {
+        const auto &t = table();
+        const auto mark = [this](char32_t from, char32_t to, Evidence e) {
+            for (char32_t c = from; c <= to; ++c)
+                of[c] = e;
+        };
+        // Latin-1's signs and letters ("°", "²", "½", "×", "ä"), with Windows-1250's own
+        // (its letters, "ˇ", "˝"), but not the control characters U+0080 to U+009F.
+        mark(0xA0, 0xFF, Evidence::Sign);
+        for (char32_t c = 0x100; c < 0x800; ++c)
+            if (t.fromUnicode[c] >= 0)
+                of[c] = Evidence::Sign;
+        mark(0x2C6, 0x2C6, Evidence::Sign); // "ˆ"
+        mark(0x2DA, 0x2DA, Evidence::Sign); // "˚"
+        mark(0x2DC, 0x2DC, Evidence::Sign); // "˜"
+        // Greek letters as physics and mathematics use them ("Ω", "α", "π", "ϑ", "ϕ", "ϵ").
+        // The rest of the Greek block stays out: "Ď" followed by a closing quote, an
+        // apostrophe, a dash, a no-break space or "Š", "Ť", "Ž" forms one of its signs or
+        // accented letters, and "Í" followed by "°", "±" or "»" one of its archaic letters.
+        mark(0x391, 0x3A9, Evidence::Sign);
+        mark(0x3B1, 0x3C9, Evidence::Sign);
+        mark(0x3D1, 0x3D1, Evidence::Sign);
+        mark(0x3D5, 0x3D5, Evidence::Sign);
+        mark(0x3F5, 0x3F5, Evidence::Sign);
+        for (const char16_t c : u"áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")
+            if (c != 0)
+                of[c] = Evidence::CzechLetter;
+    }
+};
+
+Evidence evidence(char32_t c)
 {
-    const auto &t = table();
+    static const TwoByteEvidence twoBytes;
+    if (c < 0x800)
+        return twoBytes.of[c];
+    // Three bytes in UTF-8 below U+10000, which Windows-1250 reads as a lowercase letter and
+    // two signs. For the blocks taken here that is "â", a letter no Czech word holds (U+2000 to
+    // U+2FFF), or "ď" followed by "¬", "¸", "»" or "ż", which no Czech word holds either.
+    if ((c >= 0x2000 && c < 0x2C00) // punctuation (zero-width spaces included), super- and
+                                    // subscripts, currency, letterlike signs, number forms,
+                                    // arrows, mathematical operators, technical and
+                                    // geometric signs, dingbats
+        || (c >= 0x2E00 && c < 0x2E80) // supplemental punctuation
+        || (c >= 0xFB00 && c <= 0xFB06) // the ligatures "ﬁ", "ﬂ" of text copied from a PDF
+        || (c >= 0xFE00 && c <= 0xFE0F) // variation selectors (an emoji's presentation)
+        || c == 0xFEFF || c == 0xFFFC || c == 0xFFFD)
+        return Evidence::Sign;
+    // Four bytes, every character outside the Basic Multilingual Plane (emoji, mathematical
+    // letters): Windows-1250 reads them as "đ", "ń", "ň", "ó" or "ô" followed by three signs.
+    if (c >= 0x10000)
+        return Evidence::Sign;
+    return Evidence::Foreign;
+}
+
+// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF) in one pass,
+// provided that the text it gives is what a Czech bank written as UTF-8 holds: a Czech letter,
+// or else only signs that a Czech bank may hold. False as soon as the bytes are no UTF-8, and
+// at the end when neither holds.
+bool decodeCzechUtf8(const QByteArray &bytes, QString *text)
+{
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    QString out(n, Qt::Uninitialized);
+    QString out(n, Qt::Uninitialized); // a character takes no more UTF-16 units than bytes
     char16_t *o = reinterpret_cast<char16_t *>(out.data());
     qsizetype length = 0;
+    bool czech = false;
+    bool foreign = false;
     const auto continuation = [&](qsizetype i) { return i < n && (in[i] & 0xC0) == 0x80; };
     for (qsizetype i = 0; i < n;) {
         const unsigned char b = in[i];
@@ -100,13 +177,31 @@ bool decodeWritableUtf8(const QByteArray &bytes, QString *text)
             if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
                 return false;
             i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3))
+                return false;
+            c = char32_t(b & 0x07) << 18 | char32_t(in[i + 1] & 0x3F) << 12 | char32_t(in[i + 2] & 0x3F) << 6 |
+                (in[i + 3] & 0x3F);
+            if (c < 0x10000 || c > 0x10FFFF)
+                return false;
+            i += 4;
         } else {
-            return false; // a stray continuation byte, an invalid lead, or four bytes
+            return false; // a stray continuation byte or an invalid first byte
         }
-        if (t.fromUnicode[c] < 0)
-            return false;
-        o[length++] = char16_t(c);
+        if (!czech) {
+            const Evidence e = evidence(c);
+            czech = e == Evidence::CzechLetter;
+            foreign = foreign || e == Evidence::Foreign;
+        }
+        if (c >= 0x10000) {
+            o[length++] = QChar::highSurrogate(c);
+            o[length++] = QChar::lowSurrogate(c);
+        } else {
+            o[length++] = char16_t(c);
+        }
     }
+    if (!czech && foreign)
+        return false;
     out.truncate(length);
     *text = std::move(out);
     return true;
@@ -120,7 +215,7 @@ QString decode(const QByteArray &bytes)
     if (QtPrivate::isAscii(QLatin1StringView(bytes)))
         return QString::fromLatin1(bytes);
     QString text;
-    if (!startsWithByteOrderMark(bytes) && decodeWritableUtf8(bytes, &text))
+    if (!startsWithByteOrderMark(bytes) && decodeCzechUtf8(bytes, &text))
         return text;
     const auto &t = table();
     text = QString(bytes.size(), Qt::Uninitialized);

@@ -15,12 +15,16 @@ class QSaveFile;
 // without a byte-order mark, every written line ended by CR LF.
 namespace textfile {
 
-// Bytes of a file to text. A file without a byte-order mark that is valid UTF-8, holds
-// non-ASCII characters and decodes only to characters that Windows-1250 can hold is taken
-// as UTF-8 (what Linux editors write); every other file, one that begins with a byte-order
-// mark included, as Windows-1250. So a Windows-1250 file whose bytes happen to form valid
-// UTF-8 ("ÝŠ" is DD 8A) is not misread, and the bytes of a UTF-8 file that Windows-1250
-// could not save pass through a save unchanged.
+// Bytes of a file to text. A file without a byte-order mark that is valid UTF-8 (characters
+// outside the Basic Multilingual Plane included) and holds non-ASCII characters is taken as
+// UTF-8, what text editors write, when what it decodes to is what a Czech bank holds: a Czech
+// letter ("ř" is C5 99), or else only signs that a Czech text may hold, also those that
+// Windows-1250 cannot ("Ω", "²", "→", a zero-width space, an emoji). Every other file, one that
+// begins with a byte-order mark included, is Windows-1250. So a Windows-1250 file whose bytes
+// happen to form valid UTF-8 stays Windows-1250: such bytes are a capital followed by "Š", "Ž",
+// a quote or the like ("ÝŠ" is DD 8A, a Syriac letter in UTF-8), or a lowercase letter followed
+// by two of them ("íšť", a Hangul syllable), which decode to letters of other scripts or to
+// combining marks, not to Czech letters or signs.
 QString decode(const QByteArray &bytes);
 
 // Text to lines. CR LF and a bare LF end a line; a CR not followed by LF is dropped and the
@@ -51,7 +55,7 @@ QByteArray encodeLines(const QStringList &lines);
 // decode's rule. They differ from the lines written where a character is one that Windows-1250
 // cannot hold (it comes back as "?"), and everywhere a non-ASCII character stands when the
 // bytes written happen to form UTF-8 that decode takes for UTF-8 (text read from a file of
-// mixed encodings, saved again, can do that).
+// mixed encodings, saved again, can do that: "Ăˇ" is written as C3 A1, which reads as "á").
 QStringList readBack(const QStringList &lines);
 
 // Whose name a file is written under, which decides what a symbolic link standing under

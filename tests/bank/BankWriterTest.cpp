@@ -229,8 +229,9 @@ TEST(BankWriter, TextsThatCannotBeWrittenFaithfully)
 // Texts read as Windows-1250 from a UTF-8 file that also held a Windows-1250 line (a comment,
 // say): "síla" shows as "sĂ­la". Saved without that line, the file's bytes are UTF-8 again and
 // the reader takes them for UTF-8, so every text with a non-ASCII character comes back as
-// another; those are named. One Windows-1250 text that UTF-8 cannot be keeps the file in
-// Windows-1250, and nothing changes. When nothing is named, the file reads back as written.
+// another; those are named, also a sign that Windows-1250 lacks, which then reads back as
+// itself. One Windows-1250 text that UTF-8 cannot be keeps the file in Windows-1250, and
+// nothing changes. When nothing is named, the file reads back as written.
 TEST(BankWriter, TextsThatWouldReadBackInAnotherEncodingAreNamed)
 {
     const QString silaZUtf8 = QStringLiteral("s\u0102\u00ADla");     // "síla" in UTF-8 read as Windows-1250
@@ -249,7 +250,7 @@ TEST(BankWriter, TextsThatWouldReadBackInAnotherEncodingAreNamed)
         {"and a text of another question", QStringLiteral("Jan Novak"), QStringLiteral("Je to ") + silaZUtf8 + QStringLiteral("?"),
          {1, 2}, false},
         {"beside a question in Czech", novakZUtf8, QStringLiteral("Příliš žluťoučký kůň?"), {}, false},
-        {"beside a character that Windows-1250 lacks in UTF-8", QStringLiteral("Jan Novak"), mezeraZUtf8, {}, false},
+        {"and a character that Windows-1250 lacks in UTF-8", QStringLiteral("Jan Novak"), mezeraZUtf8, {1, 2}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,7 +9,19 @@
 
 namespace {
 
-using SaveBank = WindowTest;
+class SaveBank : public WindowTest {
+protected:
+    // Writes the bytes as "banka.txt" and loads it with "Načíst test", the boxes of earlier
+    // rounds forgotten.
+    QString loadAfresh(const QByteArray &bytes)
+    {
+        platform.messages.clear();
+        platform.questions.clear();
+        const QString file = testfiles::writeFile(folder() + QStringLiteral("/banka.txt"), bytes);
+        loadBank(file);
+        return file;
+    }
+};
 
 const QString kNewName = QStringLiteral("Test_20240305140709.txt"); // the fake clock's timestamp
 
@@ -91,13 +103,6 @@ TEST_F(SaveBank, TextsSurviveLoadSaveAndReloadByteForByte)
                      QStringLiteral(":ano"), QStringLiteral("----------"),
                      QStringLiteral("Který znak nedovolí zalomit řádek?"), QStringLiteral("*a) ") + nbsp,
                      QStringLiteral("b) -"), QStringLiteral("----------")})},
-        {"a line separator in a UTF-8 file",
-         utf8Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
-                   QStringLiteral("Jan Novák"), QStringLiteral("----------"),
-                   QStringLiteral("První") + QChar(QChar::LineSeparator) + QStringLiteral("řádek?"),
-                   QStringLiteral(":žluťoučký kůň"), QStringLiteral("----------"), QStringLiteral("Druhá?"),
-                   QStringLiteral("*a) ano") + QChar(QChar::LineSeparator) + QStringLiteral("ne"),
-                   QStringLiteral("b) ne"), QStringLiteral("----------")})},
         {"a Windows-1250 word that is also valid UTF-8",
          cp1250Bank({QStringLiteral("$Examoid"), QStringLiteral("Fyzika"), QStringLiteral("1.9.2018"),
                      QStringLiteral("Jan Novak"), QStringLiteral("----------"),
@@ -117,10 +122,8 @@ TEST_F(SaveBank, TextsSurviveLoadSaveAndReloadByteForByte)
     const QString saved = folder() + QLatin1Char('/') + kNewName;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        platform.messages.clear();
-        platform.questions.clear();
         QFile::remove(saved);
-        loadBank(testfiles::writeFile(folder() + QStringLiteral("/banka.txt"), c.bytes));
+        loadAfresh(c.bytes);
         if (!form->nacteniTestu) {
             ADD_FAILURE() << "not loaded: " << platform.messages.join(QLatin1Char('|')).toStdString();
             continue;
@@ -179,12 +182,9 @@ TEST_F(SaveBank, ASavedBankReadsBackAsItWasOrTheBoxNamesWhatWouldNot)
                      QStringLiteral(":10 m"), QStringLiteral("----------")}),
          {}},
     };
-    const QString file = folder() + QStringLiteral("/banka.txt");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        platform.messages.clear();
-        platform.questions.clear();
-        loadBank(testfiles::writeFile(file, c.bytes));
+        const QString file = loadAfresh(c.bytes);
         ASSERT_TRUE(form->nacteniTestu) << platform.messages.join(QLatin1Char('|')).toStdString();
         const QStringList loaded = bankTexts(*form);
         form->CheckBox30->setChecked(true); // "Přepsat a"
@@ -212,6 +212,121 @@ TEST_F(SaveBank, ASavedBankReadsBackAsItWasOrTheBoxNamesWhatWouldNot)
         else
             EXPECT_NE(bankTexts(*form), loaded) << "the difference the box named";
     }
+}
+
+// A bank of an open and a closed question, with the given texts.
+QStringList twoQuestions(const QString &author, const QString &open, const QString &key, const QString &closed)
+{
+    return {QStringLiteral("$Examoid"), QStringLiteral("Elektro"), QStringLiteral("1.9.2018"), author,
+            QStringLiteral("----------"), open, QLatin1Char(':') + key, QStringLiteral("----------"), closed,
+            QStringLiteral("*a) ano"), QStringLiteral("b) ne"), QStringLiteral("----------")};
+}
+
+// Banks a text editor saved as UTF-8, with signs that Windows-1250 has no place for, beside a
+// Windows-1250 bank whose capitals happen to form valid UTF-8: each is read as written, through
+// the load and the editor's walk, or refused as a bank file must be. "Uložit test" over it
+// asks before it loses a sign, naming the questions and the signs; "Ne" leaves the file byte
+// for byte, "Ano" writes it in Windows-1250 with "?" in place of each sign.
+TEST_F(SaveBank, Utf8BanksReadAsWrittenAndASaveAsksBeforeLosingASign)
+{
+    const QString author = QStringLiteral("Jan Novák");
+    const QString danger = QStringLiteral("Při práci pod napětím?");
+    const QStringList plain = twoQuestions(author, QStringLiteral("Jak se značí „odpor“ – R, nebo U?"),
+                                           QStringLiteral("R × I"), danger);
+    const QStringList withSigns = twoQuestions(author, QStringLiteral("Jaký odpor má vodič 10 Ω o průřezu 2 mm²?"),
+                                               QStringLiteral("5 Ω"), danger);
+    const QStringList commented = twoQuestions(author, QStringLiteral("Jaký průřez má vodič?"), QStringLiteral("2 mm"), danger);
+    QStringList withComment = commented;
+    withComment.insert(6, QStringLiteral("# v mm², ne v cm²"));
+    const QStringList emoji = twoQuestions(author, QStringLiteral("Je to správně 🙂?"), QStringLiteral("ano"), danger);
+    const QStringList zeroWidth = twoQuestions(author, QStringLiteral("Co je napětí?"),
+                                               QStringLiteral("roz\u200Bdíl potenciálů"), danger);
+    const QStringList capitals = twoQuestions(QStringLiteral("Jan Novak"), QStringLiteral("NEJVÝŠE 10 M, NÍŽE O 2 M?"),
+                                              QStringLiteral("MŮŽE"), QStringLiteral("SÍŤ A VĚŠTEC?"));
+    ASSERT_FALSE(QString::fromUtf8(cp1250Bank(capitals)).contains(QChar::ReplacementCharacter));
+    const QString signs = QStringLiteral("\r\n\r\nZnaky, které kódování Windows-1250 nezná: ");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList lines;    // the bank's lines as written, comments dropped; none when refused
+        QString named;        // the lines of the box naming questions and signs; empty when none comes
+        QStringList written;  // the file that the save writes ("Ano" when a box comes)
+    } cases[] = {
+        {"UTF-8 with only letters Windows-1250 holds", utf8Bank(plain), plain, {}, plain},
+        {"UTF-8 with Ω and ² in a question", utf8Bank(withSigns), withSigns,
+         QStringLiteral("otázky 1") + signs + QStringLiteral("Ω\u00A0(U+03A9), ²\u00A0(U+00B2)"),
+         twoQuestions(author, QStringLiteral("Jaký odpor má vodič 10 ? o průřezu 2 mm??"), QStringLiteral("5 ?"), danger)},
+        {"² only in a comment", utf8Bank(withComment), commented, {}, commented},
+        {"a character outside the Basic Multilingual Plane", utf8Bank(emoji), emoji,
+         QStringLiteral("otázky 1") + signs + QStringLiteral("🙂\u00A0(U+1F642)"),
+         twoQuestions(author, QStringLiteral("Je to správně ??"), QStringLiteral("ano"), danger)},
+        {"a zero-width space from a web page", utf8Bank(zeroWidth), zeroWidth,
+         QStringLiteral("otázky 1") + signs + QStringLiteral("U+200B"),
+         twoQuestions(author, QStringLiteral("Co je napětí?"), QStringLiteral("roz?díl potenciálů"), danger)},
+        {"a byte-order mark", QByteArray("\xEF\xBB\xBF") + utf8Bank(withSigns), {}, {}, {}},
+        {"Windows-1250 capitals that happen to be valid UTF-8", cp1250Bank(capitals), capitals, {}, capitals},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = loadAfresh(c.bytes);
+        if (c.lines.isEmpty()) {
+            EXPECT_EQ(platform.messages, QStringList{QStringLiteral("Testový soubor není určen pro program Examoid.")});
+            EXPECT_EQ(form->NrMax, 0);
+            platform.openedDocuments.clear();
+            continue;
+        }
+        ASSERT_TRUE(form->nacteniTestu) << platform.messages.join(QLatin1Char('|')).toStdString();
+        // The header, the first question on screen and both questions in the store.
+        EXPECT_EQ(form->Edit2->text(), c.lines[3]);
+        EXPECT_EQ(form->Memo1->text(), c.lines[5]);
+        EXPECT_EQ(form->Memo2->text(), c.lines[6].mid(1));
+        EXPECT_EQ(form->Otazka[1].Otazka, c.lines[5]);
+        EXPECT_EQ(form->Otazka[1].Odpoved, c.lines[6].mid(1));
+        EXPECT_EQ(form->Otazka[2].Otazka, c.lines[8]);
+        form->CheckBox30->setChecked(true); // "Přepsat a"
+
+        if (!c.named.isEmpty()) {
+            platform.setNextAnswer(false); // "Ne": nothing is written and nothing reset
+            form->Button9Click();
+            ASSERT_EQ(platform.questions.size(), 1);
+            const QString box = platform.questions[0];
+            EXPECT_TRUE(box.startsWith(QStringLiteral("Některé texty nelze uložit tak, aby se znovu načetly beze změny:\r\n") +
+                                       c.named + QStringLiteral("\r\n\r\n")))
+                << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QStringLiteral("Přesto test uložit?"))) << box.toStdString();
+            EXPECT_TRUE(sameBytes(testfiles::readFile(file), c.bytes));
+            EXPECT_EQ(form->NrMax, 2);
+            EXPECT_EQ(form->Memo1->text(), c.lines[5]);
+            platform.setNextAnswer(true); // "Ano": written all the same
+        }
+        platform.setNextAnswer(false); // no reload
+        form->Button9Click();
+        EXPECT_EQ(platform.questions.last(), QStringLiteral("Znovu načíst právě uložený test?"));
+        EXPECT_EQ(platform.questions.size(), c.named.isEmpty() ? 1 : 3);
+        EXPECT_TRUE(sameBytes(testfiles::readFile(file), cp1250Bank(c.written)));
+        EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A line separator in a UTF-8 bank is a line break inside a text: the editor turns it into the
+// one blank that every line break pasted into it becomes, so no line break reaches the file and
+// the save has nothing to ask.
+TEST_F(SaveBank, ALineSeparatorInAUtf8BankBecomesABlankInTheEditor)
+{
+    const QChar separator(QChar::LineSeparator);
+    loadAfresh(utf8Bank(twoQuestions(QStringLiteral("Jan Novák"), QStringLiteral("První") + separator + QStringLiteral("řádek?"),
+                                     QStringLiteral("žluťoučký") + separator + QStringLiteral("kůň"),
+                                     QStringLiteral("Druhá") + separator + QStringLiteral("otázka?"))));
+    ASSERT_TRUE(form->nacteniTestu) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->Memo1->text(), QStringLiteral("První řádek?"));
+    EXPECT_EQ(form->Memo2->text(), QStringLiteral("žluťoučký kůň"));
+
+    platform.setNextAnswer(false); // no reload
+    form->Button9Click();
+    EXPECT_EQ(platform.questions, QStringList{QStringLiteral("Znovu načíst právě uložený test?")});
+    EXPECT_TRUE(sameBytes(testfiles::readFile(folder() + QLatin1Char('/') + kNewName),
+                          cp1250Bank(twoQuestions(QStringLiteral("Jan Novák"), QStringLiteral("První řádek?"),
+                                                  QStringLiteral("žluťoučký kůň"), QStringLiteral("Druhá otázka?")))));
 }
 
 TEST_F(SaveBank, OverwriteTakesTheLoadedNameAndNoForgetsTheFile)
@@ -292,7 +407,9 @@ TEST_F(SaveBank, TextsThatCannotBeWrittenAskFirst)
     platform.setNextAnswer(false); // do not write
     form->Button9Click();
     ASSERT_EQ(platform.questions.size(), 1);
-    EXPECT_TRUE(platform.questions[0].contains(QStringLiteral("otázky 1")));
+    EXPECT_TRUE(platform.questions[0].contains(
+        QStringLiteral("otázky 1\r\n\r\nZnaky, které kódování Windows-1250 nezná: →\u00A0(U+2192)\r\n")))
+        << platform.questions[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + kNewName));
     EXPECT_EQ(form->NrMax, 2); // nothing was reset
 

@@ -648,9 +648,9 @@ TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
         QByteArray bytes;
     } cases[] = {
         {"arrows typed", [&] { form->RichViewEdit3->insertPlainText(QStringLiteral("Čas → 90 min ≥ limit →")); },
-         QStringLiteral("→≥"), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n")},
+         QStringLiteral("→\u00A0(U+2192), ≥\u00A0(U+2265)"), QByteArray("\xC8" "as ? 90 min ? limit ?\r\n")},
         {"an object replacement character pasted", [&] { paste(QStringLiteral("obr\u00E1zek \uFFFC zde")); },
-         QStringLiteral("\uFFFC"), QByteArray("obr\xE1zek ? zde\r\n")},
+         QStringLiteral("\uFFFC\u00A0(U+FFFC)"), QByteArray("obr\xE1zek ? zde\r\n")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -676,6 +676,62 @@ TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
         EXPECT_EQ(platform.questions.size(), 2);
         EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), c.bytes);
         EXPECT_EQ(statusMessage(), QStringLiteral("Hlavička testu byla uložena."));
+    }
+}
+
+// Header files a text editor saved as UTF-8, with signs that Windows-1250 has no place for,
+// beside a file with a byte-order mark and a Windows-1250 file whose capitals happen to form
+// valid UTF-8: "Načíst hlavičku" shows each as written (the byte-order mark as the three
+// letters Windows-1250 makes of it). "Uložit hlavičku" over it asks before it loses a sign,
+// naming the signs; "Ne" leaves the file byte for byte, "Ano" writes Windows-1250 with "?" in
+// place of each sign.
+TEST_F(HeaderEditor, Utf8HeadersReadAsWrittenAndASaveAsksBeforeLosingASign)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList lines;  // what the page shows
+        QString named;      // the signs the box names; empty when no box comes
+        QByteArray written; // the file that the save writes ("Ano" when a box comes)
+    } cases[] = {
+        {"UTF-8 with only letters Windows-1250 holds", QStringLiteral("Třída „A“ – 2 × 3\n").toUtf8(),
+         {QStringLiteral("Třída „A“ – 2 × 3")}, QString(), QByteArray("T\xF8\xED" "da \x84" "A\x93 \x96 2 \xD7 3\r\n")},
+        {"UTF-8 with Ω and ²", QStringLiteral("Odpor v Ω, plocha v mm²\r\nPříjmení: ....\r\n").toUtf8(),
+         {QStringLiteral("Odpor v Ω, plocha v mm²"), QStringLiteral("Příjmení: ....")},
+         QStringLiteral("Ω\u00A0(U+03A9), ²\u00A0(U+00B2)"), QByteArray("Odpor v ?, plocha v mm?\r\nP\xF8\xEDjmen\xED: ....\r\n")},
+        {"a character outside the Basic Multilingual Plane", QStringLiteral("Hodně štěstí 🍀\r\n").toUtf8(),
+         {QStringLiteral("Hodně štěstí 🍀")}, QStringLiteral("🍀\u00A0(U+1F340)"),
+         QByteArray("Hodn\xEC \x9At\xEC" "st\xED ?\r\n")},
+        {"a zero-width space", QStringLiteral("Jméno:\u200B....\r\n").toUtf8(), {QStringLiteral("Jméno:\u200B....")},
+         QStringLiteral("U+200B"), QByteArray("Jm\xE9no:?....\r\n")},
+        {"a byte-order mark", QByteArray("\xEF\xBB\xBF") + QStringLiteral("Třída\r\n").toUtf8(),
+         {QStringLiteral("ď»żTĹ™Ă­da")}, QString(), QByteArray("\xEF\xBB\xBFT\xC5\x99\xC3\xAD" "da\r\n")},
+        {"Windows-1250 capitals that happen to be valid UTF-8", QByteArray("NEJV\xDD\x8A" "E, N\xCD\x8E" "E\r\n"),
+         {QStringLiteral("NEJVÝŠE, NÍŽE")}, QString(), QByteArray("NEJV\xDD\x8A" "E, N\xCD\x8E" "E\r\n")},
+    };
+    const QString file = path(QStringLiteral("Hlavicka_utf8.txt"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.questions.clear();
+        loadHeader(testfiles::writeFile(file, c.bytes));
+        EXPECT_EQ(form->RichViewEdit3->Lines(), c.lines);
+
+        if (!c.named.isEmpty()) {
+            form->CheckBox31->setChecked(true); // "Přepsat a"
+            platform.setNextAnswer(false);      // "Ne": nothing is written
+            form->Button17Click();
+            ASSERT_EQ(platform.questions.size(), 1);
+            EXPECT_TRUE(platform.questions[0].contains(QStringLiteral(": ") + c.named + QStringLiteral("\r\n")))
+                << platform.questions[0].toStdString();
+            EXPECT_TRUE(platform.questions[0].endsWith(QStringLiteral("Přesto hlavičku uložit?")));
+            EXPECT_EQ(testfiles::readFile(file), c.bytes);
+            platform.setNextAnswer(true); // "Ano": written all the same
+        }
+        form->CheckBox31->setChecked(true);
+        form->Button17Click();
+        EXPECT_EQ(platform.questions.size(), c.named.isEmpty() ? 0 : 2);
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(testfiles::readFile(file), c.written);
     }
 }
 

@@ -242,5 +242,39 @@ TEST_F(PdfFiles, WrittenFilesPassTheReaders)
     EXPECT_TRUE(tableRows(runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), answers}).out).isEmpty());
 }
 
+// A bank and a header that a text editor saved as UTF-8, with Czech letters and signs that
+// Windows-1250 has no place for, go through "Sestava" and "PDF otázky" as written: the paper
+// shows every letter and sign, in the program's own font.
+TEST_F(PdfFiles, AUtf8BankAndHeaderArePrintedAsWritten)
+{
+    testfiles::writeFile(inFolder(QStringLiteral("Hlavicka.txt")),
+                         QStringLiteral("Příjmení: .......... Obvody 10 Ω → 2 mm²\r\n").toUtf8());
+    const QStringList lines = {
+        QStringLiteral("$Examoid"), QStringLiteral("Elektrotechnika – obvody"), QStringLiteral("1.9.2018"),
+        QStringLiteral("Jan Novák"), QStringLiteral("----------"),
+        QStringLiteral("Při práci pod napětím 230 V: jaký proud teče odporem 10 Ω?"), QStringLiteral(":23 A"),
+        QStringLiteral("----------"), QStringLiteral("Jaký průřez má vodič?"), QStringLiteral("*a) 2,5 mm²"),
+        QStringLiteral("b) 25 cm²"), QStringLiteral("----------"),
+    };
+    loadBank(testfiles::writeFile(inFolder(kBankFile), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()));
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    assemble();
+    form->Button18Click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    const QString questions = inFolder(questionsPdfName(kStamp));
+    expectSoundPdf(questions, 2, BoldFace::Present); // the variant and its blank back page
+
+    const QString text = pdfText(questions).simplified();
+    for (const QString &expected :
+         {QStringLiteral("Příjmení: .......... Obvody 10 Ω → 2 mm²"), QStringLiteral("Elektrotechnika – obvody"),
+          QStringLiteral("Při práci pod napětím 230 V: jaký proud teče odporem 10 Ω?"),
+          QStringLiteral("Jaký průřez má vodič?"), QStringLiteral("2,5 mm²"), QStringLiteral("25 cm²"),
+          QStringLiteral("Autor: Jan Novák")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // Nothing of the two letters each that Windows-1250 would make of a Czech letter.
+    for (const QString &wrong : {QStringLiteral("Ĺ"), QStringLiteral("Ă"), QStringLiteral("Ä›"), QStringLiteral("Î©")})
+        EXPECT_FALSE(text.contains(wrong)) << wrong.toStdString() << "\n" << text.toStdString();
+}
+
 } // namespace
 } // namespace pdfwindow

@@ -80,4 +80,25 @@ TEST(ShortDate, TheLocalesFormatWithTheYearInFourDigits)
     }
 }
 
+// Characters named in a message: those that show as themselves with their code, those that
+// show nothing alone by their code only, a character outside the BMP whole, and past the limit
+// only counted.
+TEST(CharacterList, NamesEachCharacterByItselfAndItsCode)
+{
+    const struct {
+        QString characters;
+        int most;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Ω²→"), 20, QStringLiteral("Ω\u00A0(U+03A9), ²\u00A0(U+00B2), →\u00A0(U+2192)")},
+        {QStringLiteral("\u200B\u2028\u0301\u2009\u0085"), 20, QStringLiteral("U+200B, U+2028, U+0301, U+2009, U+0085")},
+        {QStringLiteral("😀𝑥"), 20, QStringLiteral("😀\u00A0(U+1F600), 𝑥\u00A0(U+1D465)")},
+        {QStringLiteral("αβγδ"), 2, QStringLiteral("α\u00A0(U+03B1), β\u00A0(U+03B2) a další, celkem 4 znaky")},
+        {QStringLiteral("αβγδε"), 2, QStringLiteral("α\u00A0(U+03B1), β\u00A0(U+03B2) a další, celkem 5 znaků")},
+        {QStringLiteral("αβ"), 2, QStringLiteral("α\u00A0(U+03B1), β\u00A0(U+03B2)")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fcVycetZnaku(c.characters, c.most), c.expected) << c.characters.toStdString();
+}
+
 } // namespace

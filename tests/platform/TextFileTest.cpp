@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct DecodeCase {
     QString expected;
 };
 
-TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiThatWindows1250CanHoldWithoutByteOrderMark)
+TEST(TextFileDecode, ValidUtf8WithoutByteOrderMarkIsUtf8AndEverythingElseWindows1250)
 {
     const DecodeCase cases[] = {
         {"plain ASCII", QByteArray("$Examoid"), QStringLiteral("$Examoid")},
@@ -28,25 +29,86 @@ TEST(TextFileDecode, ChoosesUtf8OnlyForValidNonAsciiThatWindows1250CanHoldWithou
         {"UTF-8 quotes and euro", QByteArray("„€“"), QStringLiteral("„€“")},
         // Invalid as UTF-8 (a lone 0xE8) falls back to Windows-1250.
         {"mixed bytes", QByteArray("a\xE8\x41"), QStringLiteral("ačA")},
-        // "ÝŠ" in Windows-1250 is DD 8A, valid UTF-8 for a Syriac letter that Windows-1250
-        // cannot hold: the file is read back as the program wrote it.
+        // "ÝŠ" in Windows-1250 is DD 8A, valid UTF-8 for a Syriac letter: the file is read back
+        // as the program wrote it.
         {"Windows-1250 that is valid UTF-8", QByteArray("V\xDD\x8A" "KA"), QStringLiteral("VÝŠKA")},
-        // UTF-8 of characters that Windows-1250 lacks: the bytes are taken one by one, so they
-        // pass through a save unchanged.
-        {"UTF-8 arrow", QByteArray("x\xE2\x86\x92y"), QStringLiteral("xâ†’y")},
-        {"UTF-8 Czech with an arrow", QByteArray("ž→"), QStringLiteral("Ĺľâ†’")},
-        {"UTF-8 line separator", QByteArray("a\xE2\x80\xA8" "b"), QStringLiteral("aâ€¨b")},
+        // UTF-8 of signs that Windows-1250 lacks, alone or with Czech letters.
+        {"UTF-8 arrow", QByteArray("x\xE2\x86\x92y"), QStringLiteral("x→y")},
+        {"UTF-8 Czech with an arrow", QByteArray("ž→"), QStringLiteral("ž→")},
+        {"UTF-8 line separator", QByteArray("a\xE2\x80\xA8" "b"), QStringLiteral("a\u2028b")},
+        // Four bytes: a character outside the Basic Multilingual Plane, one character of two
+        // UTF-16 units.
+        {"four-byte character", QByteArray("\xC3\xA1\xF0\x9F\x98\x80"), QStringLiteral("á😀")},
         // Forms that strict UTF-8 refuses: an overlong "a", an encoded surrogate, a sequence cut
-        // short at the end, a four-byte character.
+        // short at the end, a four-byte form of a character that needs three, one past U+10FFFF.
         {"overlong form", QByteArray("\xC1\xA1\xC3\xA1"), QStringLiteral("ÁˇĂˇ")},
         {"encoded surrogate", QByteArray("\xED\xA0\x80\xC3\xA1"), QStringLiteral("í\u00A0€Ăˇ")},
         {"cut short at the end", QByteArray("\xC3\xA1\xC5"), QStringLiteral("ĂˇĹ")},
-        {"four-byte character", QByteArray("\xC3\xA1\xF0\x9F\x98\x80"), QStringLiteral("Ăˇđź\u0098€")},
+        {"four bytes cut short", QByteArray("\xC3\xA1\xF0\x9F\x98"), QStringLiteral("Ăˇđź\u0098")},
+        {"overlong four-byte form", QByteArray("\xC3\xA1\xF0\x82\x82\xAC"), QStringLiteral("Ăˇđ‚‚¬")},
+        {"past U+10FFFF", QByteArray("\xC3\xA1\xF4\x90\x80\x80"), QStringLiteral("Ăˇô\u0090€€")},
         // A byte-order mark keeps the file in Windows-1250, so the mark shows as three letters.
         {"UTF-8 byte-order mark", QByteArray("\xEF\xBB\xBF$Examoid"), QStringLiteral("ď»ż$Examoid")},
+        {"UTF-8 byte-order mark before Czech", QByteArray("\xEF\xBB\xBF" "á"), QStringLiteral("ď»żĂˇ")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(textfile::decode(c.bytes), c.expected) << c.name;
+}
+
+bool validUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The rule measured on both kinds of file a Czech examiner has: texts written in Windows-1250,
+// many of whose capitals followed by "Š", "Ť", "Ž", a quote or a sign form valid UTF-8 of
+// other scripts, and texts a text editor saved as UTF-8, with the signs that Czech banks use.
+// Each is read as written.
+TEST(TextFileDecode, CzechTextsReadAsWrittenInEitherEncoding)
+{
+    enum Encoding { Windows1250, Utf8 };
+    const struct {
+        QString text;
+        Encoding encoding;
+        bool validUtf8; // Windows-1250 bytes that UTF-8 would take: the rule must see through them
+    } cases[] = {
+        {QStringLiteral("VÝŠKA"), Windows1250, true},                  // Syriac
+        {QStringLiteral("NEJVÝŠE 10 M, NÍŽE O 2 M"), Windows1250, true}, // Syriac, a combining mark
+        {QStringLiteral("SÍŤ, PÍŠE"), Windows1250, true},              // combining marks
+        {QStringLiteral("TĚŽ VĚŠTEC"), Windows1250, true},             // combining marks
+        {QStringLiteral("MŮŽE ÚŽAS"), Windows1250, true},              // Arabic
+        {QStringLiteral("LOĎ“ LOĎ” LOĎ’ LOĎ–"), Windows1250, true},    // Greek signs
+        // Pairs of a capital and a sign, one from each block they form: Latin Extended-B, IPA,
+        // Cyrillic, Arabic, Greek signs and archaic letters, Hebrew.
+        {QStringLiteral("ČŠ ÉŽ ÓŠ ŇŤ ŘŽ Ď\u00A0 Í° Í» ×Š"), Windows1250, true},
+        {QStringLiteral("píšťala"), Windows1250, true},                // a Hangul syllable
+        {QStringLiteral("Při práci pod napětím „U“ – 230 V ± 10 %, § 5, 20 °C, 1\u00A0kg"), Windows1250, false},
+        {QStringLiteral("„VÝŠKA“ — …"), Windows1250, false},
+        {QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"), Utf8, true},
+        {QStringLiteral("VÝŠKA"), Utf8, true},
+        {QStringLiteral("Odpor 10 Ω, plocha 5 mm², síla → F"), Utf8, true},
+        {QStringLiteral("10 Ω"), Utf8, true},
+        {QStringLiteral("mm²"), Utf8, true},
+        {QStringLiteral("½ + ¼ = ¾, 3 × 4 ÷ 2, 20 °C, 5 µA, € 5 ± 1 %"), Utf8, true},
+        {QStringLiteral("α, β, γ, Δ, π, ω, ϑ, ϕ, Ω"), Utf8, true},
+        {QStringLiteral("x ≥ 0 ∧ y ≤ 1, ∑ ∞ √ ∫ ≈ ≠ ∈ ⊂ ⇒ ↔ ⌀ ■ ● ✓ ⚡ ℃ Ω ™"), Utf8, true},
+        {QStringLiteral("H₂O, 10⁻³ m, ²³⁵U"), Utf8, true},
+        {QStringLiteral("na\u200Bpětí"), Utf8, true}, // zero-width space from a web page
+        {QStringLiteral("a\u200Bb\u00ADc\u2060d\uFEFFe"), Utf8, true},
+        {QStringLiteral("Správně 🙂, 𝑥 = 2, 𝔸, ❤️"), Utf8, true}, // outside the BMP, a variation selector
+        {QStringLiteral("😀"), Utf8, true},
+        {QStringLiteral("ﬁnále"), Utf8, true}, // a ligature copied from a PDF
+        {QStringLiteral("Přeložte: вода, שלום, ﻻ"), Utf8, true}, // other scripts beside Czech letters
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QByteArray bytes = c.encoding == Utf8 ? c.text.toUtf8() : textfile::encode(c.text);
+        ASSERT_NE(textfile::encode(c.text), c.text.toUtf8()) << "a text the two encodings write alike";
+        EXPECT_EQ(validUtf8(bytes), c.validUtf8);
+        EXPECT_EQ(textfile::decode(bytes), c.text);
+    }
 }
 
 TEST(TextFileSplit, LineEnds)
