@@ -4,15 +4,15 @@
 
 #include "assembly/PreviewText.h"
 #include "bank/RelativePath.h"
+#include "platform/PictureFile.h"
 #include "platform/Platform.h"
 
 #include <QHash>
-#include <QImageReader>
 
 namespace {
 
 // One sheet of a run over its memo and its rich preview. The preview text is collected and
-// handed to the memo in one piece; each picture file is decoded once per run.
+// handed to the memo in one piece; each picture file is decoded once per run, upright.
 class TListVeOkne : public TVystupListu {
 public:
     TListVeOkne(RichPreview *view, QHash<QString, QImage> &pictures) : m_view(view), m_pictures(pictures) {}
@@ -35,7 +35,7 @@ public:
                 return false;
             auto it = m_pictures.find(path);
             if (it == m_pictures.end())
-                it = m_pictures.insert(path, QImageReader(path).read());
+                it = m_pictures.insert(path, picturefile::read(path));
             if (it->isNull())
                 return false;
             known = m_byPath.insert(cesta, *it);

@@ -3,12 +3,11 @@
 #include "assembly/Shuffle.h"
 #include "bank/RelativePath.h"
 #include "platform/FileNames.h"
+#include "platform/PictureFile.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QLocale>
 
 #include <cmath>
@@ -114,16 +113,9 @@ bool fcVelikostObrazku(const QString &cesta, QSize *velikost)
     const QString soubor = fcSouborObrazku(cesta);
     if (soubor.isEmpty())
         return false;
-    QImageReader reader(soubor);
-    QSize size = reader.size();
-    if (!size.isValid()) {
-        // A format that cannot tell its size from the header is read whole.
-        QImage image;
-        if (!reader.read(&image))
-            return false;
-        size = image.size();
-    }
-    if (size.width() <= 0 || size.height() <= 0)
+    // The size of the picture standing upright, as the previews and the paper show it.
+    const QSize size = picturefile::size(soubor);
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
         return false;
     *velikost = size;
     return true;

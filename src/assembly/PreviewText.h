@@ -67,8 +67,9 @@ public:
 using TVelikostObrazku = std::function<bool(const QString &cesta, QSize *velikost)>;
 
 // The picture's size from its file header, without decoding the picture, from the file its
-// stored path names (fcSouborObrazku); false when the path names no regular file or the file
-// is not a readable picture.
+// stored path names (fcSouborObrazku): the size of the picture standing upright as a JPEG's
+// EXIF orientation says. False when the path names no regular file or the file is not a
+// readable picture.
 bool fcVelikostObrazku(const QString &cesta, QSize *velikost);
 
 // Both sheets of a run and what the picture blocks share.

@@ -4,11 +4,10 @@
 #include "shell/Main.h"
 
 #include "bank/RelativePath.h"
+#include "platform/PictureFile.h"
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
 
 namespace {
 
@@ -22,45 +21,6 @@ constexpr int kHorniOkraj = 180; // content top of the answer area while the que
 constexpr std::array<QString TOtazka::*, 11> kPoleObrazku = {
     &TOtazka::obrOtazka, &TOtazka::obrOdpoved, &TOtazka::obrA, &TOtazka::obrB, &TOtazka::obrC, &TOtazka::obrD,
     &TOtazka::obrE,      &TOtazka::obrF,       &TOtazka::obrG, &TOtazka::obrH, &TOtazka::obrI};
-
-// The picture's size as the frame header of its JPEG file gives it, read before anything of
-// the picture is decoded; an invalid size when the file cannot be read or is no JPEG.
-QSize fcRozmeryJpeg(const QString &soubor)
-{
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly) || f.read(2) != QByteArrayLiteral("\xFF\xD8"))
-        return QSize();
-    for (;;) {
-        char c = 0;
-        if (!f.getChar(&c) || uchar(c) != 0xFF)
-            return QSize();
-        uchar marker = 0xFF;
-        while (marker == 0xFF) { // fill bytes may precede a marker
-            if (!f.getChar(&c))
-                return QSize();
-            marker = uchar(c);
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
-            continue; // markers without a segment
-        if (marker == 0xD9 || marker == 0xDA)
-            return QSize(); // the picture data begins, or the file ends, without a frame header
-        const QByteArray delka = f.read(2);
-        if (delka.size() < 2)
-            return QSize();
-        const int length = (uchar(delka[0]) << 8) | uchar(delka[1]);
-        if (length < 2)
-            return QSize();
-        const bool ramec = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (ramec) {
-            const QByteArray hlavicka = f.read(5); // precision, height, width
-            if (hlavicka.size() < 5)
-                return QSize();
-            return QSize((uchar(hlavicka[3]) << 8) | uchar(hlavicka[4]), (uchar(hlavicka[1]) << 8) | uchar(hlavicka[2]));
-        }
-        if (!f.seek(f.pos() + length - 2))
-            return QSize();
-    }
-}
 
 } // namespace
 
@@ -157,9 +117,10 @@ void TForm1::procObrazek(int slot)
 
     // The size comes from the JPEG header, before anything is decoded, so an oversized picture
     // is refused without being read; a path that names no regular file, or a file that is not
-    // a readable JPEG, counts as not found.
+    // a readable JPEG, counts as not found. The size and the limit are those of the picture
+    // standing upright as its EXIF orientation says.
     const QString soubor = fcSouborObrazku(*s.path);
-    const QSize size = soubor.isEmpty() ? QSize() : fcRozmeryJpeg(soubor);
+    const QSize size = soubor.isEmpty() ? QSize() : picturefile::jpegHeader(soubor).upright();
     if (!size.isValid()) {
         procObrazekNenalezen(slot);
         return;
@@ -174,9 +135,7 @@ void TForm1::procObrazek(int slot)
         s.box->setChecked(false);
         return;
     }
-    QImageReader reader(soubor, "jpeg");
-    reader.setAutoTransform(false); // the picture as stored, the size its header gives
-    const QImage picture = reader.read();
+    const QImage picture = picturefile::read(soubor, QByteArrayLiteral("jpeg"));
     if (picture.isNull() || picture.size() != size) {
         procObrazekNenalezen(slot);
         return;

@@ -1,13 +1,12 @@
 #include "pdf/PdfRenderer.h"
 
 #include "bank/RelativePath.h"
+#include "platform/PictureFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -125,16 +124,10 @@ int textHeight(const QString &fontFamily)
 
 namespace {
 
-// Reads a picture file as JPEG only; a null image when it cannot.
+// Reads a picture file as JPEG only, upright; a null image when it cannot.
 QImage readJpeg(const QString &file)
 {
-    QFile device(file);
-    if (file.isEmpty() || !device.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&device, QByteArrayLiteral("jpeg"));
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    return reader.read();
+    return picturefile::read(file, QByteArrayLiteral("jpeg"));
 }
 
 } // namespace

@@ -33,8 +33,9 @@ inline constexpr int kRenderScale = kRenderDpi / 96;
 int textHeight(const QString &fontFamily);
 
 // Loads a picture as JPEG only, from the file its path names (fcSouborObrazku: relative to
-// the current directory, "\" taken as "/", letter case as on Windows). A null image when the
-// path names no regular file or the file is not a readable JPEG.
+// the current directory, "\" taken as "/", letter case as on Windows), standing upright as
+// its EXIF orientation says. A null image when the path names no regular file or the file is
+// not a readable JPEG.
 QImage loadJpeg(const QString &path);
 
 struct RenderResult {

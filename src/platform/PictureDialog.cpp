@@ -1,5 +1,7 @@
 #include "platform/PictureDialog.h"
 
+#include "platform/PictureFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -37,7 +39,8 @@ void PictureDialog::showPreview(const QString &path)
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kPreviewSize || size.height() > kPreviewSize))
         reader.setScaledSize(size.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    // Scaled to fit the square pane as stored, then turned upright: it fits either way.
+    const QImage image = picturefile::upright(reader.read(), picturefile::jpegHeader(path).orientation);
     if (!image.isNull())
         m_preview->setPixmap(QPixmap::fromImage(image));
 }

@@ -1,6 +1,7 @@
 #include "platform/PictureDialog.h"
 #include "platform/QtPlatform.h"
 
+#include "Photos.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
@@ -162,6 +163,30 @@ TEST(PictureDialogPreview, ShowsTheSelectedPictureScaledToItsPane)
         dialog.showPreview(large);
         dialog.showPreview(path);
         EXPECT_TRUE(dialog.preview()->pixmap().isNull()) << path.toStdString();
+    }
+}
+
+// A photo stored on its side or turned, as its EXIF orientation records, is previewed upright,
+// also when it is scaled down to the pane.
+TEST(PictureDialogPreview, ShowsAPhotoUpright)
+{
+    QTemporaryDir dir;
+    PictureDialog dialog(nullptr, QtPlatform::qtFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg")));
+    const struct {
+        int orientation;
+        QSize upright, shown;
+    } cases[] = {
+        {6, QSize(120, 160), QSize(120, 160)},
+        {8, QSize(320, 640), QSize(110, 220)},
+        {3, QSize(640, 320), QSize(220, 110)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString photo = photos::writePhoto(dir.filePath(QStringLiteral("foto%1.jpg").arg(c.orientation)),
+                                                 c.upright.width(), c.upright.height(), c.orientation);
+        emit dialog.currentChanged(photo);
+        EXPECT_EQ(dialog.preview()->pixmap().size(), c.shown);
+        EXPECT_EQ(photos::quarters(dialog.preview()->pixmap().toImage()), QStringLiteral("RGBY"));
     }
 }
 

@@ -2,6 +2,7 @@
 // pictures, the panels that move with them, and the walk of a freshly loaded bank over
 // stored pictures.
 #include "HookedWindow.h"
+#include "Photos.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -264,6 +265,46 @@ TEST_F(PictureSlots, TheSizeIsTakenFromTheHeaderBeforeAnythingIsDecoded)
         form->CheckBox12->setChecked(true);
         EXPECT_EQ(platform.messages, QStringList{rozmeryZprava(size)});
         expectEmpty(*form, slotTable()[3]);
+    }
+}
+
+// A photo stored turned or mirrored, as its EXIF orientation records, shows upright, and the
+// size limit holds for the upright picture: a photo stored 600 x 450 on its side stands 450 x
+// 600 and is refused, one stored 450 x 600 on its side stands 600 x 450 and is taken.
+TEST_F(PictureSlots, APhotoStandsUprightAndTheLimitHoldsForItsUprightSize)
+{
+    startBank(*form);
+    const struct {
+        int orientation;
+        int width, height; // upright
+        bool accepted;
+    } cases[] = {
+        {1, 120, 90, true},  {2, 120, 90, true},  {3, 120, 90, true},  {4, 120, 90, true},
+        {5, 120, 90, true},  {6, 120, 90, true},  {7, 120, 90, true},  {8, 120, 90, true},
+        {6, 600, 450, true}, {6, 450, 600, false}, {8, 650, 450, true}, {8, 450, 650, false},
+        {3, 650, 451, false},
+    };
+    for (const auto &c : cases) {
+        const QString size = QStringLiteral("%1×%2").arg(c.width).arg(c.height);
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << ", upright " << size.toStdString());
+        platform.messages.clear();
+        platform.setNextFileName(photos::writePhoto(
+            folder() + QStringLiteral("/foto%1_%2.jpg").arg(c.orientation).arg(size), c.width, c.height, c.orientation));
+        form->CheckBox10->setChecked(true);
+
+        if (c.accepted) {
+            EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+            ASSERT_TRUE(form->CheckBox10->isChecked());
+            EXPECT_EQ(form->Image8->size(), QSize(c.width, c.height));
+            EXPECT_EQ(form->Image8->pixmap().size(), QSize(c.width, c.height));
+            EXPECT_EQ(photos::quarters(form->Image8->pixmap().toImage()), QStringLiteral("RGBY"));
+            EXPECT_EQ(form->Panel25->size(), QSize(c.width + 2, c.height + 2));
+            EXPECT_EQ(form->Panel24->height(), 131 + c.height + 7);
+            form->CheckBox10->setChecked(false);
+        } else {
+            EXPECT_EQ(platform.messages, QStringList{rozmeryZprava(size)});
+            expectEmpty(*form, slotTable()[2]);
+        }
     }
 }
 
