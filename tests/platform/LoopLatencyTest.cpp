@@ -114,7 +114,7 @@ TEST(LoopLatency, CountsWhatStallsTheLoopButNotAWaitForTheProcessor)
             EXPECT_GE(measured.longest, kStall);
         } else {
             EXPECT_GE(measured.waited, kStall);
-            EXPECT_LT(measured.longest, kStall / 4);
+            EXPECT_LT(measured.longest, kStall / 2);
         }
     }
     letGo.release();

@@ -20,11 +20,12 @@ public:
     explicit LoopLatency(std::function<void(int run)> step = {}) : m_step(std::move(step))
     {
         m_clock.start();
-        m_lastWaited = waitedForProcessor();
+        sample(&m_last, &m_lastWaited);
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            const qint64 waited = waitedForProcessor();
+            qint64 now = 0;
+            qint64 waited = 0;
+            sample(&now, &waited);
             m_longestWall = qMax(m_longestWall, now - m_last);
             m_longest = qMax(m_longest, now - m_last - (waited - m_lastWaited));
             m_last = now;
@@ -59,6 +60,19 @@ public:
     }
 
 private:
+    // Reads the clock and the time waited for a processor at one moment: a wait that comes
+    // between the two readings would count the wait in one interval and the time it took in the
+    // next, so they are read again until no wait came between them.
+    void sample(qint64 *now, qint64 *waited) const
+    {
+        qint64 before = 0;
+        do {
+            before = waitedForProcessor();
+            *now = m_clock.nsecsElapsed();
+            *waited = waitedForProcessor();
+        } while (*waited != before);
+    }
+
     std::function<void(int)> m_step;
     QElapsedTimer m_clock;
     QTimer m_timer;
