@@ -1,7 +1,9 @@
 // The files that the program names itself (the PDF files, "Hlavicka.txt", new banks and
 // headers, the font file), beyond what a link under the name means: a program stopped while it
-// writes one leaves nothing behind, the new file's permission bits are those of the user's own
-// file it replaces or of a new file, and a write-protected file of the user's own is refused.
+// writes one leaves nothing behind, and one killed at any step leaves only whole files; where
+// the file system cannot make a file without a name, a named temporary file serves; the new
+// file's permission bits are those of the user's own file it replaces or of a new file, and a
+// write-protected file of the user's own is refused.
 #include "platform/TextFile.h"
 
 #include "TestFiles.h"
