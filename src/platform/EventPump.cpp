@@ -10,23 +10,13 @@ EventPump::EventPump()
 
 qint64 EventPump::time() const
 {
-    if (!m_clock)
-        return m_elapsed.elapsed();
-    // A clock of a test may stand for the outside world at this moment.
-    if (m_beforeOutside)
-        m_beforeOutside();
-    ++m_depth;
-    const qint64 t = m_clock();
-    --m_depth;
-    return t;
+    return m_clock ? m_clock() : m_elapsed.elapsed();
 }
 
 void EventPump::operator()()
 {
-    ++m_depth;
     if (time() - m_last >= kInterval)
         now();
-    --m_depth;
 }
 
 void EventPump::now()
@@ -35,11 +25,11 @@ void EventPump::now()
         m_beforeOutside();
     ++m_depth;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --m_depth;
     m_pumped = true;
     // The interval counts from the end of this pass, so a slow pass is not followed at once by
     // the next one.
     m_last = time();
-    --m_depth;
 }
 
 void EventPump::start()

@@ -26,14 +26,14 @@ public:
     void start();
     // Whether events were processed since the last start().
     bool pumped() const { return m_pumped; }
-    // Whether the pump is at work at this moment (reading its clock or processing events):
-    // what reaches the window now was sent to it from outside.
+    // Whether the pump is processing events at this moment: what reaches the window now was
+    // sent to it from outside.
     bool active() const { return m_depth > 0; }
 
     // Tests replace the clock.
     void setClock(Clock clock);
-    // Runs whenever the pump is about to let in what comes from outside: before it processes
-    // events, and before it asks a test's clock (which may stand for the outside world then).
+    // Runs whenever the pump is about to let in what comes from outside, before it processes
+    // events.
     void setBeforeOutside(std::function<void()> beforeOutside) { m_beforeOutside = std::move(beforeOutside); }
 
 private:
@@ -44,5 +44,5 @@ private:
     std::function<void()> m_beforeOutside;
     qint64 m_last = 0;
     bool m_pumped = false;
-    mutable int m_depth = 0;
+    int m_depth = 0;
 };

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <iconv.h>
@@ -353,12 +352,6 @@ void tellWritten()
         writeObserver()();
 }
 
-std::atomic<bool> &namedTemporaryFilesForced()
-{
-    static std::atomic<bool> forced{false};
-    return forced;
-}
-
 // A name for the temporary file in the folder of `target` (bytes as the file system takes
 // them), short whatever the target's length, so that it fits wherever the target's name fits.
 QByteArray temporaryName(const QByteArray &target)
@@ -389,11 +382,6 @@ bool namelessFilesRefused(int error)
 void setWriteObserver(std::function<void()> written)
 {
     writeObserver() = std::move(written);
-}
-
-void forceNamedTemporaryFilesForTests(bool on)
-{
-    namedTemporaryFilesForced() = on;
 }
 
 AtomicWrite::AtomicWrite(const QString &path, Name name) : m_path(path)
@@ -454,12 +442,9 @@ bool AtomicWrite::openOwnName()
 
     // A file without a name cannot be reached by anyone else, and it vanishes with the
     // program if the program dies before the file is whole.
-    int fd = -1;
-    if (!namedTemporaryFilesForced()) {
-        fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (fd < 0 && !namelessFilesRefused(errno))
-            return false;
-    }
+    int fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0 && !namelessFilesRefused(errno))
+        return false;
     m_nameless = fd >= 0;
     // Where the file system cannot do that, the temporary file is named and made here and now
     // or not at all (O_EXCL): nothing that stands under its name, a link least of all, is ever
@@ -516,23 +501,40 @@ bool AtomicWrite::commit()
     return true;
 }
 
-bool AtomicWrite::linkNameless()
+int AtomicWrite::linkNameless(const QByteArray &name)
 {
-    const QByteArray target = QFile::encodeName(m_path);
     const int fd = m_own->handle();
+    // Linking the descriptor itself needs a privilege that not every kernel grants an ordinary
+    // user; the descriptor's entry in /proc does the same for everyone. Neither replaces nor
+    // follows what stands under the name: then it fails with EEXIST.
+    if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
     const QByteArray viaProc = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, viaProc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    return errno;
+}
+
+bool AtomicWrite::nameNameless()
+{
+    // Where nothing stands under the name, the finished file is linked straight under it: there
+    // is no moment at which it has any other name.
+    const QByteArray target = QFile::encodeName(m_path);
+    const int error = linkNameless(target);
+    if (error != EEXIST)
+        return error == 0;
+    // Something stands there (the file it replaces, a link, or whatever appeared meanwhile):
+    // the file takes a hidden temporary name, which commitOwnName renames over it.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = temporaryName(target);
-        // Linking the descriptor itself needs a privilege that not every kernel grants an
-        // ordinary user; the descriptor's entry in /proc does the same for everyone.
-        int linked = ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
-        if (linked != 0 && errno != EEXIST)
-            linked = ::linkat(AT_FDCWD, viaProc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
-        if (linked == 0) {
+        const int error = linkNameless(name);
+        if (error == 0) {
             m_temporary = name;
             return true;
         }
-        if (errno != EEXIST)
+        if (error != EEXIST)
             return false;
     }
     return false;
@@ -546,12 +548,19 @@ bool AtomicWrite::commitOwnName()
     // reaches the disk before the file gets a name, so no name ever holds a part of the file.
     const bool whole = m_own->error() == QFileDevice::NoError && m_own->flush() && m_own->size() == m_own->pos()
         && ::fsync(m_own->handle()) == 0;
-    const bool named = whole && (!m_nameless || linkNameless());
+    const bool named = whole && (!m_nameless || nameNameless());
     m_own->close();
     const bool closed = named && m_own->error() == QFileDevice::NoError;
     m_own.reset();
+    const QByteArray target = QFile::encodeName(m_path);
+    if (named && m_temporary.isEmpty()) {
+        // Linked straight under the name: only a failed close undoes it.
+        if (!closed)
+            ::unlink(target.constData());
+        return closed;
+    }
     // rename(2) replaces the entry under the name, a link included, and never follows it.
-    if (!closed || ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (!closed || ::rename(m_temporary.constData(), target.constData()) != 0) {
         dropTemporary();
         return false;
     }

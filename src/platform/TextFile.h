@@ -80,11 +80,14 @@ enum class Name {
 // which follows a link under the name) and renamed over it.
 //
 // A name the program chose itself is written as a file without a name in the name's folder
-// (O_TMPFILE): only once all of it is on the disk is it linked under a temporary name in that
-// folder and renamed over the name, never over what a link there leads to. A program killed
-// while it writes so leaves nothing behind. Where the file system cannot make a file without a
-// name, a named temporary file in the folder, made afresh (never one that stood there), is the
-// fallback; it is removed when the write fails, though a program killed meanwhile leaves it.
+// (O_TMPFILE), and only once all of it is on the disk does it get a name: where nothing stands
+// under the name, it is linked straight under it; where something does (the file it replaces,
+// a link), it is linked under a hidden temporary name in that folder for the moment of the
+// rename over the name, never over what a link there leads to. A program killed while it
+// writes so leaves no file but finished ones behind. Where the file system cannot make a file
+// without a name, a named temporary file in the folder, made afresh (never one that stood
+// there), is the fallback; it is removed when the write fails, though a program killed
+// meanwhile leaves it.
 // The new file takes the permission bits (never set-id or sticky bits) of the user's own
 // regular file that it replaces, and otherwise those of a new file (0666 less the umask), so
 // that a file someone else left open to all does not pass that on. open() refuses a regular
@@ -105,7 +108,11 @@ public:
 private:
     bool openOwnName();
     bool commitOwnName();
-    bool linkNameless();
+    // Links the file without a name under `name`; 0, or the error (EEXIST when something
+    // stands under the name).
+    int linkNameless(const QByteArray &name);
+    // Gives the finished file without a name its name, or the temporary name to rename.
+    bool nameNameless();
     void dropTemporary();
 
     QString m_path;
@@ -114,11 +121,6 @@ private:
     bool m_nameless = false;           // it was made without a name
     QByteArray m_temporary;            // the temporary name it has, if any
 };
-
-// For tests: while on, the files of names the program chooses are written as where the file
-// system cannot make a file without a name, through the named temporary file. The program
-// itself never turns it on.
-void forceNamedTemporaryFilesForTests(bool on);
 
 // Writes the bytes atomically: the file is replaced only when all of it has been written,
 // so a failed write keeps the old file. False when the file could not be written.

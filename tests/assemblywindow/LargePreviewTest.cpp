@@ -37,8 +37,9 @@ protected:
     }
 
     // Runs the event loop for a while, scrolling the preview now and then as a user would;
-    // returns the longest time the loop took to come back to a timer due every 10 ms.
-    qint64 longestWait(RichPreview *preview, int milliseconds)
+    // returns the longest time the loop took of its own doing to come back to a timer due
+    // every 10 ms, and writes the longest on the wall to `wall`.
+    qint64 longestWait(RichPreview *preview, int milliseconds, qint64 *wall)
     {
         // Every tenth run of the timer, somewhere else in the preview.
         const LoopLatency latency([preview](int run) {
@@ -49,6 +50,7 @@ protected:
         });
         while (latency.elapsed() < milliseconds)
             QTest::qWait(20);
+        *wall = latency.longestOnTheWall();
         return latency.longest();
     }
 };
@@ -91,7 +93,8 @@ TEST_P(LargePreviewSizes, ShowsAndScrollsToTheLastLineWhileTheWindowKeepsAnsweri
     EXPECT_EQ(preview->contentHeight() > kDocumentLimit, GetParam().overLimit) << preview->contentHeight();
 
     // The window answers throughout: no wait of the event loop much beyond its own timers.
-    EXPECT_LT(longestWait(preview, 3000), 500);
+    qint64 wall = 0;
+    EXPECT_LT(longestWait(preview, 3000, &wall), 500) << "on the wall " << wall << " ms";
 
     // The end of the scroll bar shows the last line, the run's closing "*".
     QScrollBar *bar = preview->verticalScrollBar();

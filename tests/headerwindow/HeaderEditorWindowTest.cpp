@@ -839,6 +839,7 @@ TEST_F(HeaderEditor, AFileTallerThanADocumentCanPlaceKeepsTheWindowAnswering)
     };
     bool shown = false;
     qint64 longest = 0;
+    qint64 wall = 0;
     {
         const LoopLatency latency([editor](int) {
             editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
@@ -847,10 +848,11 @@ TEST_F(HeaderEditor, AFileTallerThanADocumentCanPlaceKeepsTheWindowAnswering)
         while (latency.elapsed() < 3000)
             QTest::qWait(20);
         longest = latency.longest();
+        wall = latency.longestOnTheWall();
     }
     EXPECT_TRUE(shown);
     EXPECT_GT(editor->verticalScrollBar()->maximum(), 8388607);
-    EXPECT_LT(longest, 500);
+    EXPECT_LT(longest, 500) << "on the wall " << wall << " ms";
 }
 
 } // namespace

@@ -1,19 +1,24 @@
-// What a screen reader reads from the text controls of a window that answers through the
-// program's own accessible interfaces: the same text, unit by unit, as the widget shows, and
-// editing only where a user could type.
+// What a screen reader reads from the controls of a window that answers through the program's
+// own accessible interfaces: the same text, unit by unit, as the widget shows; editing only
+// where a user could type, and the focus only on a control that shows and is enabled.
 #include "platform/AccessibleControls.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -155,6 +160,62 @@ TEST_F(AccessibleTexts, EditingOnlyWhereAUserCouldType)
                 EXPECT_EQ(after, QStringLiteral("AB") + before.mid(2));
             else
                 EXPECT_EQ(after, before);
+        }
+    }
+}
+
+// A client may put the keyboard focus only on a control that shows and is enabled: a control
+// in a hidden panel, or a disabled one, neither offers the action nor takes the focus through
+// it, whatever kind of control it is.
+TEST(AccessibleFocus, OnlyAControlThatShowsAndIsEnabledOffersAndTakesTheFocus)
+{
+    const struct {
+        const char *what;
+        std::function<void(QWidget *panel, QWidget *control)> prepare;
+        bool takes;
+    } states[] = {
+        {"shown and enabled", [](QWidget *, QWidget *) {}, true},
+        {"in a hidden panel", [](QWidget *panel, QWidget *) { panel->hide(); }, false},
+        {"disabled", [](QWidget *, QWidget *control) { control->setEnabled(false); }, false},
+    };
+    const std::function<QWidget *(QWidget *)> kinds[] = {
+        [](QWidget *parent) { return new QPushButton(QStringLiteral("Tlačítko"), parent); },
+        [](QWidget *parent) { return new QCheckBox(QStringLiteral("Zaškrtnout"), parent); },
+        [](QWidget *parent) { return new QSlider(Qt::Horizontal, parent); },
+        [](QWidget *parent) { return new QLineEdit(parent); },
+        [](QWidget *parent) { return new QPlainTextEdit(parent); },
+        [](QWidget *parent) { return new QTextEdit(parent); },
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.what);
+        for (const auto &make : kinds) {
+            QWidget window;
+            accessiblecontrols::install(&window);
+            auto *layout = new QVBoxLayout(&window);
+            auto *elsewhere = new QLineEdit(&window); // holds the focus at first
+            auto *panel = new QWidget(&window);
+            auto *inPanel = new QVBoxLayout(panel);
+            QWidget *control = make(panel);
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->setObjectName(QStringLiteral("control"));
+            elsewhere->setObjectName(QStringLiteral("elsewhere"));
+            inPanel->addWidget(control);
+            layout->addWidget(elsewhere);
+            layout->addWidget(panel);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            elsewhere->setFocus();
+            state.prepare(panel, control);
+            SCOPED_TRACE(control->metaObject()->className());
+
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible && accessible->actionInterface());
+            QAccessibleActionInterface *actions = accessible->actionInterface();
+            EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()), state.takes);
+            actions->doAction(QAccessibleActionInterface::setFocusAction());
+            const QWidget *focus = QApplication::focusWidget();
+            EXPECT_EQ(focus ? focus->objectName() : QString(), state.takes ? control->objectName() : elsewhere->objectName());
         }
     }
 }

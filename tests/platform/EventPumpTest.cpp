@@ -114,18 +114,15 @@ TEST(EventPump, OnTheRealClockItPumpsOnlyOnceAnIntervalHasPassed)
     QCoreApplication::removePostedEvents(&receiver);
 }
 
-// What reaches the program while the pump is at work (its clock read, the events it lets in)
-// comes from outside the run; between two passes the pump is idle.
-TEST(EventPump, IsActiveOnlyWhileItReadsItsClockOrLetsEventsIn)
+// Whatever way the pump comes to let events in, at once or once its interval has passed on
+// the steady clock, it first runs what is to happen before the outside comes in (the program
+// reads there the texts it puts back after a change from outside), and only then delivers what
+// was sent; it is active while it delivers, and only then.
+TEST(EventPump, ReadiesForTheOutsideBeforeEveryPassAndIsActiveOnlyWhileItLetsEventsIn)
 {
-    qint64 now = 0;
     EventPump pump;
-    QList<bool> duringClock;
-    pump.setClock([&] {
-        duringClock << pump.active();
-        return now;
-    });
-    bool duringEvent = false;
+    QStringList seen;
+    pump.setBeforeOutside([&] { seen << QStringLiteral("before, %1").arg(pump.active() ? "active" : "idle"); });
     class Probe : public QObject {
     public:
         std::function<void()> onUser;
@@ -139,17 +136,23 @@ TEST(EventPump, IsActiveOnlyWhileItReadsItsClockOrLetsEventsIn)
             return true;
         }
     } probe;
-    probe.onUser = [&] { duringEvent = pump.active(); };
+    probe.onUser = [&] { seen << QStringLiteral("event, %1").arg(pump.active() ? "active" : "idle"); };
+    const QStringList pass{QStringLiteral("before, idle"), QStringLiteral("event, active")};
 
-    duringClock.clear();
-    EXPECT_FALSE(pump.active());
-    now = 100;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    pump();
-    EXPECT_TRUE(duringEvent);
-    ASSERT_FALSE(duringClock.isEmpty());
-    EXPECT_EQ(duringClock, QList<bool>(duringClock.size(), true));
+    pump.now();
+    EXPECT_EQ(seen, pass) << "at once";
     EXPECT_FALSE(pump.active());
+
+    seen.clear();
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    QElapsedTimer since;
+    since.start();
+    while (seen.isEmpty() && since.elapsed() < 10000)
+        pump();
+    EXPECT_EQ(seen, pass) << "once the interval has passed";
+    EXPECT_FALSE(pump.active());
+    QCoreApplication::removePostedEvents(&probe);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The files that the program names itself (the PDF files, "Hlavicka.txt", new banks and
 // headers, the font file), beyond what a link under the name means: a program stopped while it
-// writes one leaves nothing behind, the new file's permission bits are those of the user's own
-// file it replaces or of a new file, and a write-protected file of the user's own is refused.
+// writes one leaves nothing behind, and one killed at any step leaves only whole files; where
+// the file system cannot make a file without a name, a named temporary file serves; the new
+// file's permission bits are those of the user's own file it replaces or of a new file, and a
+// write-protected file of the user's own is refused.
 #include "platform/TextFile.h"
 
 #include "TestFiles.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,8 +25,11 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,6 +186,212 @@ TEST(TextFileOwnName, AProgramStoppedWhileWritingLeavesOnlyTheFilesThatWereThere
     }
 }
 
+// Whether a system call, as it enters, may change a file or a folder: it opens a file for
+// writing or makes one, writes, syncs, changes a mode or a size, links, renames or removes.
+bool changesFiles(const __ptrace_syscall_info &call)
+{
+    const auto writing = [](__u64 flags) {
+        return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | (O_TMPFILE & ~O_DIRECTORY))) != 0;
+    };
+    switch (call.entry.nr) {
+#ifdef SYS_open
+    case SYS_open:
+        return writing(call.entry.args[1]);
+    case SYS_creat:
+    case SYS_link:
+    case SYS_rename:
+    case SYS_unlink:
+        return true;
+#endif
+    case SYS_openat:
+        return writing(call.entry.args[2]);
+    case SYS_openat2:
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_writev:
+    case SYS_pwritev:
+    case SYS_pwritev2:
+    case SYS_fsync:
+    case SYS_fdatasync:
+    case SYS_fchmod:
+    case SYS_fchmodat:
+    case SYS_ftruncate:
+    case SYS_fallocate:
+    case SYS_linkat:
+    case SYS_renameat:
+    case SYS_renameat2:
+    case SYS_unlinkat:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How a child that was to be killed at a step of its work ended.
+enum class Ended { Killed, Finished, Failed };
+
+// Runs `work` in a child process that this process traces, and kills the child as soon as the
+// `step`-th system call of its work that may change a file or a folder has returned (a kill
+// can come at no moment closer to that call). Killed when it was; Finished when the work ended
+// with fewer such calls and succeeded; Failed otherwise, with the reason in `failure`.
+Ended killAfterStep(int step, const std::function<bool()> &work, QString *failure)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        *failure = QStringLiteral("no child process");
+        return Ended::Failed;
+    }
+    if (child == 0) {
+        // The child stops itself, and its tracer follows it from here, call by call.
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(10);
+        ::raise(SIGSTOP);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        *failure = QStringLiteral("the child did not stop for tracing (status %1)").arg(status);
+        return Ended::Failed;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int steps = 0;
+    bool changing = false; // the call under way may change a file
+    int signal = 0;        // a signal for the child to take as it goes on
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            *failure = QStringLiteral("the child could not be traced");
+            return Ended::Failed;
+        }
+        signal = 0;
+        if (::waitpid(child, &status, 0) != child) {
+            *failure = QStringLiteral("the child was lost");
+            return Ended::Failed;
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return Ended::Finished;
+        if (!WIFSTOPPED(status)) {
+            *failure = QStringLiteral("the child ended by itself (status %1)").arg(status);
+            return Ended::Failed;
+        }
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info call {};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            *failure = QStringLiteral("the child's system call could not be read");
+            return Ended::Failed;
+        }
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            changing = changesFiles(call);
+        } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && changing && ++steps == step) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return Ended::Killed;
+        }
+    }
+}
+
+// A one-page PDF file as the PDF writers draw it, in memory.
+QByteArray onePagePdf()
+{
+    const pdf::Pictures pictures;
+    pdf::PdfDocument document(QStringLiteral("Liberation Mono"), pictures);
+    pdf::Page page;
+    pdf::DrawItem line;
+    line.x = 40;
+    line.y = 40;
+    line.text = QStringLiteral("Otázka 1: Kolik je dvě a dvě?");
+    page.items << line;
+    QByteArray bytes;
+    if (!document.begin() || !document.drawPage(page) || !document.finish(&bytes))
+        return {};
+    return bytes;
+}
+
+// A program killed at any step of writing a file under a name it chooses leaves every file
+// whole, the old or the new, and no other file. A new PDF file's name holds nothing until the
+// file is finished, and the finished file from the step that links it under its name on: no
+// temporary name is ever left. A replaced "Hlavicka.txt" holds the old text or the new; only
+// when the program is killed at the moment between the two steps of putting the new file in
+// place does the finished file stay under a hidden temporary name beside the old one.
+TEST(TextFileOwnName, AProgramKilledAtAnyStepLeavesOnlyWholeFiles)
+{
+    const QByteArray pdf = onePagePdf();
+    ASSERT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+    const QByteArray oldHeader("Skola\r\nTrida 4.A\r\n");
+    const QByteArray newHeader("Skola\r\nTrida 4.B\r\n\r\nJmeno:\r\n");
+    const struct {
+        const char *name;
+        QByteArray old; // empty: nothing stands under the name
+        QByteArray written;
+    } cases[] = {
+        {"PDFTest_2024-05-06_07-08-09_[banka]_Otázky.pdf", {}, pdf},
+        {"Hlavicka.txt", oldHeader, newHeader},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = QDir(dir.path()).canonicalPath();
+        const QString name = QString::fromUtf8(c.name);
+        const QString path = folder + QLatin1Char('/') + name;
+        testfiles::writeFile(folder + QStringLiteral("/banka.txt"), "$Examoid\r\n");
+        if (!c.old.isEmpty())
+            testfiles::writeFile(path, c.old);
+        const QStringList before = everythingIn(folder);
+        QStringList after = before;
+        if (c.old.isEmpty()) {
+            after << name;
+            after.sort();
+        }
+
+        bool oldSeen = false;    // a kill left the old file, or none
+        bool newSeen = false;    // a kill left the finished file under its name
+        bool hiddenSeen = false; // a kill left the finished file under a hidden name
+        int step = 1;
+        for (;; ++step) {
+            SCOPED_TRACE(testing::Message() << "killed after step " << step);
+            ASSERT_LT(step, 100) << "the write never ended";
+            QString failure;
+            const Ended ended = killAfterStep(
+                step, [&] { return textfile::writeBytes(path, c.written, textfile::Name::ProgramChosen); }, &failure);
+            ASSERT_NE(ended, Ended::Failed) << failure.toStdString();
+            if (ended == Ended::Finished)
+                break;
+
+            const QByteArray under = QFileInfo::exists(path) ? testfiles::readFile(path) : QByteArray();
+            const bool isOld = under == c.old;
+            EXPECT_TRUE(isOld || under == c.written) << "the name holds " << under.size() << " bytes";
+            oldSeen = oldSeen || isOld;
+            newSeen = newSeen || (!isOld && under == c.written);
+            QStringList left = everythingIn(folder);
+            const QStringList hidden = left.filter(QRegularExpression(QStringLiteral("^\\.Examoid2_.*\\.tmp$")));
+            if (!hidden.isEmpty() && isOld && !c.old.isEmpty() && hidden.size() == 1
+                && testfiles::readFile(folder + QLatin1Char('/') + hidden[0]) == c.written) {
+                hiddenSeen = true;
+                left.removeAll(hidden[0]);
+            }
+            EXPECT_EQ(left, isOld ? before : after);
+            // Each kill starts from the folder as it was.
+            for (const QString &entry : everythingIn(folder))
+                if (!before.contains(entry))
+                    QFile::remove(folder + QLatin1Char('/') + entry);
+            if (!c.old.isEmpty())
+                testfiles::writeFile(path, c.old);
+        }
+        EXPECT_TRUE(oldSeen);
+        EXPECT_TRUE(newSeen) << "the file was never killed finished under its name";
+        EXPECT_EQ(hiddenSeen, !c.old.isEmpty());
+        EXPECT_EQ(everythingIn(folder), after);
+        EXPECT_EQ(testfiles::readFile(path), c.written);
+    }
+}
+
 // The new file takes the read, write and run bits of the user's own regular file that it
 // replaces, whatever the umask, but never its set-id bits; in place of anything else (nothing,
 // a link, someone else's file open to all) it has the mode of a new file, 0666 less the umask.
@@ -206,9 +418,7 @@ TEST(TextFileOwnName, TheNewFileTakesOnlyThePermissionBitsOfTheUsersOwnFile)
     if (::geteuid() == 0)
         cases.push_back({"someone else's file open to all", SomeoneElsesFile, 0666, kNewFile});
 
-    for (const bool named : {false, true}) {
-        const testfiles::OwnNameWay way(named);
-        SCOPED_TRACE(way.name());
+    testfiles::forEachOwnNameWay([&](bool) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         int n = 0;
@@ -247,6 +457,46 @@ TEST(TextFileOwnName, TheNewFileTakesOnlyThePermissionBitsOfTheUsersOwnFile)
                 EXPECT_EQ(octal(modeOf(target)), octal(c.mode));
             }
         }
+    });
+}
+
+// Where the file system refuses to make a file without a name, with whichever of the errors
+// such a refusal comes with (vfat and exFAT give EOPNOTSUPP), the file is written through a
+// named temporary file: it stands in the folder while the file is written, and once the file
+// is in place only the file is there, under a new name and in place of an old file alike.
+TEST(TextFileOwnName, WhereFilesWithoutANameAreRefusedANamedTemporaryFileIsWritten)
+{
+    const struct {
+        const char *what;
+        int error;
+    } refusals[] = {
+        {"EOPNOTSUPP", EOPNOTSUPP},
+        {"EISDIR", EISDIR},
+        {"EINVAL", EINVAL},
+        {"ENOSYS", ENOSYS},
+    };
+    for (const auto &refusal : refusals) {
+        const bool refused = testfiles::withNamelessFilesRefused(refusal.error, [&] {
+            SCOPED_TRACE(refusal.what);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString folder = QDir(dir.path()).canonicalPath();
+            testfiles::writeFile(folder + QStringLiteral("/Hlavicka.txt"), "old\r\n");
+            for (const char *name : {"Hlavicka.txt", "PDFTest.pdf"}) {
+                SCOPED_TRACE(name);
+                const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+                textfile::AtomicWrite file(path, textfile::Name::ProgramChosen);
+                ASSERT_TRUE(file.open());
+                ASSERT_EQ(file.device()->write("new\r\n"), 5);
+                const QStringList hidden =
+                    everythingIn(folder).filter(QRegularExpression(QStringLiteral("^\\.Examoid2_.*\\.tmp$")));
+                EXPECT_EQ(hidden.size(), 1) << hidden.join(QLatin1Char(' ')).toStdString();
+                ASSERT_TRUE(file.commit());
+                EXPECT_EQ(testfiles::readFile(path), QByteArray("new\r\n"));
+            }
+            EXPECT_EQ(everythingIn(folder), QStringList({QStringLiteral("Hlavicka.txt"), QStringLiteral("PDFTest.pdf")}));
+        });
+        EXPECT_TRUE(refused) << refusal.what;
     }
 }
 
@@ -307,7 +557,8 @@ QString runAsAnOrdinaryUser(const std::function<QStringList(const QString &folde
 // A regular file of the user's own under a name the program chooses, which the user may not
 // write, is refused: open() fails, nothing is written and the file stays as it was, mode
 // included. A writable file is replaced, and so is a link to a write-protected file (the link
-// is the program's to replace), whose target stays as it was. Either way of making the file.
+// is the program's to replace), whose target stays as it was; a new name is written. Either way
+// of making the file.
 TEST(TextFileOwnName, AWriteProtectedFileOfTheUsersOwnIsRefusedAndKept)
 {
     const QString report = runAsAnOrdinaryUser([](const QString &folder) {
@@ -316,8 +567,7 @@ TEST(TextFileOwnName, AWriteProtectedFileOfTheUsersOwnIsRefusedAndKept)
             if (!ok)
                 problems << what;
         };
-        for (const bool named : {false, true}) {
-            const testfiles::OwnNameWay ownNames(named);
+        const auto checkWay = [&](bool named) {
             const QString way = named ? QStringLiteral("named: ") : QStringLiteral("without a name: ");
             const QString sub = folder + (named ? QStringLiteral("/named") : QStringLiteral("/nameless"));
             QDir().mkpath(sub);
@@ -350,12 +600,20 @@ TEST(TextFileOwnName, AWriteProtectedFileOfTheUsersOwnIsRefusedAndKept)
                   way + QStringLiteral("the link was not replaced by the new file"));
             check(testfiles::readFile(locked) == "old\r\n", way + QStringLiteral("the link's target changed"));
 
+            const QString fresh = sub + QStringLiteral("/Test_2.txt");
+            check(textfile::writeBytes(fresh, "new\r\n", textfile::Name::ProgramChosen)
+                      && testfiles::readFile(fresh) == "new\r\n",
+                  way + QStringLiteral("the new name was not written"));
+
             const QStringList left = everythingIn(sub);
             const QStringList made{QStringLiteral("Hlavicka.txt"), QStringLiteral("Hlavicka_1.txt"),
-                                   QStringLiteral("Test_1.txt")};
+                                   QStringLiteral("Test_1.txt"), QStringLiteral("Test_2.txt")};
             check(left == made,
                   way + QStringLiteral("the folder holds ") + left.join(QStringLiteral(", ")));
-        }
+        };
+        checkWay(false);
+        if (!testfiles::withNamelessFilesRefused(EOPNOTSUPP, [&] { checkWay(true); }))
+            problems << QStringLiteral("files without a name could not be refused");
         return problems;
     });
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();

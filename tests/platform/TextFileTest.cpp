@@ -196,9 +196,7 @@ TEST(TextFileWrite, AWriteCutShortKeepsTheOldFile)
 // tried: a file without a name, and the named temporary file where the file system lacks those.
 TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
 {
-    for (const bool named : {false, true}) {
-        const testfiles::OwnNameWay way(named);
-        SCOPED_TRACE(way.name());
+    testfiles::forEachOwnNameWay([](bool) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         testfiles::CurrentFolder folder(dir.path());
@@ -261,7 +259,7 @@ TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
         EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                   QStringList({QStringLiteral("name1.txt"), QStringLiteral("name2.txt"), QStringLiteral("name3.txt"),
                                QStringLiteral("name4.txt"), QStringLiteral("name6.txt")}));
-    }
+    });
 }
 
 // The program's own names are written as atomically as the user's: a write cut short keeps the
@@ -272,9 +270,7 @@ TEST(TextFileWrite, ANameTheProgramChoseReplacesALinkAndAUsersNameFollowsIt)
 // temporary file.
 TEST(TextFileWrite, ANameTheProgramChoseIsWrittenWholeOrNotAtAll)
 {
-    for (const bool named : {false, true}) {
-        const testfiles::OwnNameWay way(named);
-        SCOPED_TRACE(way.name());
+    testfiles::forEachOwnNameWay([](bool named) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         testfiles::CurrentFolder folder(dir.path());
@@ -311,7 +307,7 @@ TEST(TextFileWrite, ANameTheProgramChoseIsWrittenWholeOrNotAtAll)
         ASSERT_EQ(QFile::encodeName(longest).size(), 255);
         EXPECT_TRUE(textfile::writeBytes(longest, "pdf", textfile::Name::ProgramChosen));
         EXPECT_EQ(testfiles::readFile(longest), QByteArray("pdf"));
-    }
+    });
 }
 
 TEST(TextFileRead, MissingFileIsReported)

@@ -15,11 +15,11 @@
 
 #include <functional>
 
-// Runs `run` on the window and calls `reach` once while the run lets the outside in: at the
-// third look at the pump's clock (the clock moves a whole interval at every look, so the run
-// lets events in at every step and its work has begun by then), or in the first box or dialog
-// the run shows, whichever comes first; with `inFileDialog`, also in its open-file dialog.
-// True when `reach` was called.
+// Runs `run` on the window and calls `reach` once while the run lets the outside in: as the
+// pump lets in what was sent to the window by the third look at the pump's clock (the clock
+// moves a whole interval at every look, so the run lets events in at every step and its work
+// has begun by then), or in the first box or dialog the run shows, whichever comes first; with
+// `inFileDialog`, also in its open-file dialog. True when `reach` was called.
 inline bool reachDuringRun(TForm1 &form, BoxPlatform &platform, const std::function<void()> &run,
                            const std::function<void()> &reach, bool inFileDialog = false)
 {
@@ -32,9 +32,12 @@ inline bool reachDuringRun(TForm1 &form, BoxPlatform &platform, const std::funct
     };
     qint64 clock = 0;
     int looks = 0;
+    // What is sent to it and not yet taken goes with it.
+    QObject receiver;
     form.pumpa().setClock([&] {
+        // Sent as the outside world sends: it waits for the pump.
         if (form.probihaOperace() && ++looks == 3)
-            once();
+            QMetaObject::invokeMethod(&receiver, once, Qt::QueuedConnection);
         return clock += EventPump::kInterval;
     });
     platform.inBox = once;

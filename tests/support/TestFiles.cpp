@@ -8,7 +8,18 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <vector>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,19 +90,91 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_old);
 }
 
-OwnNameWay::OwnNameWay(bool named) : m_named(named)
+namespace {
+
+// The offset of the low 32 bits of a system call's argument in what a filter reads: the flags
+// of open are an int.
+constexpr unsigned lowWordOfArgument(int argument)
 {
-    textfile::forceNamedTemporaryFilesForTests(named);
+    return unsigned(offsetof(seccomp_data, args) + sizeof(__u64) * argument)
+        + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
 }
 
-OwnNameWay::~OwnNameWay()
+#if defined(__x86_64__)
+constexpr __u32 kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr __u32 kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr __u32 kArchitecture = 0; // no filter is set
+#endif
+
+// Sets on the calling thread alone a filter under which open and openat with O_TMPFILE fail with
+// `error`, and openat2 fails with ENOSYS.
+bool refuseNamelessFiles(int error)
 {
-    textfile::forceNamedTemporaryFilesForTests(false);
+    if (kArchitecture == 0)
+        return false;
+    // The bit that marks a file without a name; O_TMPFILE also carries O_DIRECTORY.
+    constexpr __u32 kNameless = O_TMPFILE & ~O_DIRECTORY;
+    const __u32 refuse = SECCOMP_RET_ERRNO | (__u32(error) & SECCOMP_RET_DATA);
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+    };
+    // Each call, with the argument that holds its flags.
+    std::vector<std::pair<__u32, int>> opens = {{SYS_openat, 2}};
+#ifdef SYS_open
+    opens.push_back({SYS_open, 1});
+#endif
+    for (const auto &[call, flags] : opens) {
+        const std::initializer_list<sock_filter> check = {
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, lowWordOfArgument(flags)),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kNameless, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, refuse),
+            // The accumulator holds the flags now: the number is loaded again for the next call.
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        };
+        filter.insert(filter.end(), check);
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    // Without new privileges for this thread an ordinary user may set a filter; without the flag
+    // that would extend it to every thread, it stays on this one.
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
 }
 
-const char *OwnNameWay::name() const
+} // namespace
+
+bool withNamelessFilesRefused(int error, const std::function<void()> &body)
 {
-    return m_named ? "through a named temporary file" : "through a file without a name";
+    bool set = false;
+    std::thread thread([&] {
+        set = refuseNamelessFiles(error);
+        if (set)
+            body();
+    });
+    thread.join();
+    return set;
+}
+
+void forEachOwnNameWay(const std::function<void(bool named)> &body)
+{
+    {
+        SCOPED_TRACE("through a file without a name");
+        body(false);
+    }
+    const bool refused = withNamelessFilesRefused(EOPNOTSUPP, [&] {
+        SCOPED_TRACE("through a named temporary file");
+        body(true);
+    });
+    if (!refused)
+        ADD_FAILURE() << "files without a name could not be refused";
 }
 
 FifoWatchdog::FifoWatchdog(const QString &path, std::chrono::milliseconds patience)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -65,20 +66,19 @@ private:
     rlimit m_old{};
 };
 
-// One of the two ways the files of names the program chooses are made, taken while the object
-// lives: without a name, or (`named`) through a named temporary file, as on a file system that
-// cannot make a file without a name.
-class OwnNameWay {
-public:
-    explicit OwnNameWay(bool named);
-    ~OwnNameWay();
-    OwnNameWay(const OwnNameWay &) = delete;
-    OwnNameWay &operator=(const OwnNameWay &) = delete;
-    const char *name() const;
+// Runs `body` on a thread of its own on which the kernel refuses to make a file without a
+// name (open with O_TMPFILE) with `error`, as a file system that cannot make one does (vfat and
+// exFAT give EOPNOTSUPP), and refuses openat2, whose flags a filter cannot read, as an older
+// kernel does. A filter of system calls that only that thread carries does it; the thread, and
+// the filter with it, ends with `body`. False, without running `body`, where the filter could
+// not be set.
+bool withNamelessFilesRefused(int error, const std::function<void()> &body);
 
-private:
-    bool m_named;
-};
+// Runs `body` once for each of the two ways the files of names the program chooses are made,
+// a failure naming the way: without a name, and (`named`) through a named temporary file where
+// the file system refuses files without a name. Fails the test where the refusal could not be
+// arranged.
+void forEachOwnNameWay(const std::function<void(bool named)> &body);
 
 // A FIFO made where a picture is expected, watched over. Opening a FIFO for reading waits
 // for a writer, so a program that opens it hangs. After `patience` the watchdog plays the
