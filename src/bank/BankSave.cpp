@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 
 #include "bank/BankWriter.h"
+#include "bank/LostPictures.h"
 #include "bank/Validation.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
@@ -89,6 +90,12 @@ void TForm1::Button9Click()
     if (!bezOdpovedi.isEmpty())
         m_platform.showMessage(bezOdpovedi);
     otBezOdpovedi.clear();
+
+    // A bank is written without pictures its questions lost only when the user has seen which.
+    const QList<TZtracenyObrazek> ztracene = fcZtraceneObrazkyUlozeni(ztraceneObrazky, zasobnik, NrMax);
+    if (!prazdny && !ztracene.isEmpty() &&
+        !m_platform.askYesNo(fcZpravaZtracenychObrazku(ztracene), QStringLiteral("Examoid2")))
+        return;
 
     // 7. The file name and the bank header lines.
     QString jmeno = QStringLiteral("Test_") + fcCasovaZnacka(m_platform.currentTime()) + QStringLiteral(".txt");

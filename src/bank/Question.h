@@ -38,6 +38,13 @@ inline constexpr std::array<QString TOtazka::*, kPocetOdpovedi> kOdpovedObrazek 
     &TOtazka::obrA, &TOtazka::obrB, &TOtazka::obrC, &TOtazka::obrD, &TOtazka::obrE,
     &TOtazka::obrF, &TOtazka::obrG, &TOtazka::obrH, &TOtazka::obrI};
 
+// The eleven picture fields in the order of the editor's picture slots: the question, the open
+// answer, then the answers a) to i).
+inline constexpr int kPocetSlotu = 11;
+inline constexpr std::array<QString TOtazka::*, kPocetSlotu> kObrazekSlotu = {
+    &TOtazka::obrOtazka, &TOtazka::obrOdpoved, &TOtazka::obrA, &TOtazka::obrB, &TOtazka::obrC, &TOtazka::obrD,
+    &TOtazka::obrE,      &TOtazka::obrF,       &TOtazka::obrG, &TOtazka::obrH, &TOtazka::obrI};
+
 // A text counts as given when it holds anything but blanks and control characters
 // (trimmed, it is not empty): a text of blanks alone is absent, so the writer never writes
 // a question that its own reader would read back differently.

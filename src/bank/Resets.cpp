@@ -15,6 +15,8 @@ void TForm1::procNullEditacniPromenne()
     Label2->setText(QStringLiteral("1."));
     obrNacti = false;
     otBezOdpovedi.clear();
+    // A new bank, or none: no question of it has lost a picture yet.
+    ztraceneObrazky.clear();
 }
 
 void TForm1::procNullHlavickuTestu()

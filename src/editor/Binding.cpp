@@ -22,17 +22,6 @@ std::array<QCheckBox *, 11> TForm1::slotBoxes() const
             CheckBox18, CheckBox20, CheckBox22, CheckBox24, CheckBox26};
 }
 
-namespace {
-
-// The eleven picture fields of a record in slot order: question, open answer, A to I.
-std::array<QString *, 11> pictureFields(TOtazka &q)
-{
-    return {&q.obrOtazka, &q.obrOdpoved, &q.obrA, &q.obrB, &q.obrC, &q.obrD,
-            &q.obrE,      &q.obrF,       &q.obrG, &q.obrH, &q.obrI};
-}
-
-} // namespace
-
 void TForm1::procZaznamenejDataZVCL()
 {
     procNullVsechnyPromenneOtazky(Nr, Nr);
@@ -55,10 +44,9 @@ void TForm1::procZaznamenejDataZVCL()
     q.Odpoved = Memo2->text();
     for (int i = 0; i < kPocetOdpovedi; ++i)
         q.*kOdpovedText[i] = memos[i]->text();
-    const auto fields = pictureFields(q);
     const auto names = obrJmena();
-    for (int i = 0; i < 11; ++i)
-        *fields[i] = *names[i];
+    for (int i = 0; i < kPocetSlotu; ++i)
+        q.*kObrazekSlotu[size_t(i)] = *names[size_t(i)];
     procNullJmenaObrazku();
     for (int i = 0; i < kPocetOdpovedi; ++i)
         q.*kOdpovedSpravna[i] = marks[i]->isChecked();
@@ -78,16 +66,20 @@ void TForm1::procZobrazDataDoVCL(int i)
     Memo2->setText(q.Odpoved);
     for (int k = 0; k < kPocetOdpovedi; ++k)
         memos[k]->setText(q.*kOdpovedText[k]);
-    const auto fields = pictureFields(q);
     const auto names = obrJmena();
-    for (int k = 0; k < 11; ++k)
-        *names[k] = *fields[k];
-    // A ticked slot takes its stored path instead of asking for a file.
+    for (int k = 0; k < kPocetSlotu; ++k)
+        *names[size_t(k)] = q.*kObrazekSlotu[size_t(k)];
+    // A ticked slot takes its stored path instead of asking for a file. A slot that ends
+    // unticked refused the picture (missing, unreadable or too large) and the question loses
+    // it; the save names it before writing the bank without it.
     const auto slotBox = slotBoxes();
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < kPocetSlotu; ++k) {
         if (!names[k]->isEmpty()) {
+            const QString cesta = *names[k];
             obrNacti = true;
             slotBox[k]->setChecked(true);
+            if (!slotBox[k]->isChecked())
+                procZaznamenejZtraceny(ztraceneObrazky, i, k, cesta);
         }
     }
     const auto marks = markBoxes();

@@ -17,11 +17,6 @@ constexpr int kMaxSirka = 650;
 constexpr int kMaxVyska = 450;
 constexpr int kHorniOkraj = 180; // content top of the answer area while the question has no picture
 
-// The record field of each slot, in slot order: question, open answer, A to I.
-constexpr std::array<QString TOtazka::*, 11> kPoleObrazku = {
-    &TOtazka::obrOtazka, &TOtazka::obrOdpoved, &TOtazka::obrA, &TOtazka::obrB, &TOtazka::obrC, &TOtazka::obrD,
-    &TOtazka::obrE,      &TOtazka::obrF,       &TOtazka::obrG, &TOtazka::obrH, &TOtazka::obrI};
-
 } // namespace
 
 TForm1::TSlotObrazku TForm1::slotObrazku(int slot)
@@ -113,6 +108,7 @@ void TForm1::procObrazek(int slot)
         }
         *s.path = fcAbsToRel(soubor, QDir::currentPath());
     }
+    const bool ulozeny = obrNacti;
     obrNacti = false;
 
     // The size comes from the JPEG header, before anything is decoded, so an oversized picture
@@ -153,6 +149,9 @@ void TForm1::procObrazek(int slot)
     }
     s.picture->show();
     procRozsahTela();
+    // A picture the user chose takes the place of one the question had lost.
+    if (!ulozeny)
+        procZapomenZtraceny(ztraceneObrazky, Nr, slot);
 
     if (s.box->isChecked() && s.path->isEmpty())
         s.box->setChecked(false);
@@ -165,7 +164,7 @@ void TForm1::procObrazekNenalezen(int slot)
     const TSlotObrazku s = slotObrazku(slot);
     s.box->setChecked(false);
     s.path->clear();
-    Otazka[qBound(0, Nr, kMaxOtazek)].*kPoleObrazku[size_t(slot)] = QString();
+    Otazka[qBound(0, Nr, kMaxOtazek)].*kObrazekSlotu[size_t(slot)] = QString();
     m_platform.showMessage(QStringLiteral("Obrázek nebyl nalezen. Je nutné jej nastavit znovu."));
 }
 

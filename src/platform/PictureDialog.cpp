@@ -8,8 +8,9 @@
 #include <QImageReader>
 #include <QLabel>
 
-PictureDialog::PictureDialog(QWidget *parent, const QString &qtFilter)
-    : QFileDialog(parent, QString(), QDir::currentPath(), qtFilter), m_preview(new QLabel(this))
+PictureDialog::PictureDialog(QWidget *parent, const QString &qtFilter, const QString &slozka)
+    : QFileDialog(parent, QString(), slozka.isEmpty() ? QDir::currentPath() : slozka, qtFilter),
+      m_preview(new QLabel(this))
 {
     // The preview pane needs Qt's own dialog; a desktop's native dialog cannot take it.
     setOption(QFileDialog::DontUseNativeDialog);

@@ -10,7 +10,8 @@ class QLabel;
 class PictureDialog : public QFileDialog {
     Q_OBJECT
 public:
-    PictureDialog(QWidget *parent, const QString &qtFilter);
+    // Opens in the given folder; in the current directory when none is given.
+    PictureDialog(QWidget *parent, const QString &qtFilter, const QString &slozka = QString());
 
     // The preview pane (its object name is "nahledObrazku"); empty when nothing is previewed.
     QLabel *preview() const { return m_preview; }

@@ -22,7 +22,10 @@ public:
     // Choosing a file makes its folder the current directory.
     virtual QString openFileDialog(const QString &filter) = 0;
 
-    // The picture dialog: as openFileDialog, for pictures.
+    // The picture dialog: as openFileDialog, for pictures, except that it leaves the current
+    // directory where it is (the chosen picture's path is stored relative to it). It opens in
+    // the folder of the picture chosen last while the current directory is the one that picture
+    // was chosen from, and in the current directory otherwise.
     virtual QString openPictureDialog(const QString &filter) = 0;
 
     // Opens a file with the desktop's default application (PDF viewer, text editor).

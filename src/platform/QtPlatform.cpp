@@ -78,10 +78,19 @@ QString QtPlatform::openFileDialog(const QString &filter)
 
 QString QtPlatform::openPictureDialog(const QString &filter)
 {
-    PictureDialog dialog(m_parent, qtFilter(filter));
+    // The pictures of a bank usually lie together, so the dialog opens where the last one was
+    // chosen; at first, and once a bank or header dialog has moved the current directory, it
+    // opens in the current directory (the folder of the bank).
+    const QString adresar = QDir::currentPath();
+    PictureDialog dialog(m_parent, qtFilter(filter), m_adresarObrazku == adresar ? m_slozkaObrazku : adresar);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return chosenFile(dialog.selectedFiles().constFirst());
+    // The current directory stays where it is: the picture's path is stored relative to it,
+    // and the header file and the saved bank are found there too.
+    const QFileInfo obrazek(dialog.selectedFiles().constFirst());
+    m_slozkaObrazku = obrazek.absolutePath();
+    m_adresarObrazku = adresar;
+    return obrazek.absoluteFilePath();
 }
 
 void QtPlatform::openDocument(const QString &path)

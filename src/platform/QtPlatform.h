@@ -26,10 +26,13 @@ public:
     // Turns "Description|*.a|Other|*.b" into Qt's "Description (*.a);;Other (*.b)".
     static QString qtFilter(const QString &filter);
 
-    // What follows a file dialog: the chosen file's folder becomes the current directory.
+    // What follows the open-file dialog: the chosen file's folder becomes the current directory.
     // Returns the file's absolute path, or an empty string when nothing was chosen.
     static QString chosenFile(const QString &path);
 
 private:
     QWidget *m_parent = nullptr;
+    // The folder of the picture chosen last, and the current directory it was chosen from.
+    QString m_slozkaObrazku;
+    QString m_adresarObrazku;
 };

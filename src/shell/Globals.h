@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/LostPictures.h"
 #include "bank/Question.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ struct Globals {
     QString obrJmenoOtazka, obrJmenoOTOdpoved;
     QString obrJmenoOdpovedA, obrJmenoOdpovedB, obrJmenoOdpovedC, obrJmenoOdpovedD, obrJmenoOdpovedE,
         obrJmenoOdpovedF, obrJmenoOdpovedG, obrJmenoOdpovedH, obrJmenoOdpovedI;
+    // Stored pictures that the editor could not show and dropped from their questions since
+    // the last reset; the save names them before it writes the bank without them.
+    QList<TZtracenyObrazek> ztraceneObrazky;
     bool nacteniTestu = false;   // the last "Načíst test" loaded a bank with questions
     bool zobrazVystrahu = false; // show the editor's warning when its tab is next shown
 

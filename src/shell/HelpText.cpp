@@ -129,9 +129,9 @@ void addTextParts(Document &d)
     d.empty();
     d.line({plain("Soubor s hlavičkou pro každý test se jmenuje \""), literal("Hlavicka.txt"),
             plain("\". Musí být uložen v adresáři")});
-    d.line("s .exe souborem (tímto programem). Jednoduše jej vytvoříte vestavěným editorem hlavičky");
-    d.line({plain("a při sestavování testů jej vyměníte tlačítkem "), bold("Hlavička"),
-            plain(".")});
+    d.line("s testem (hledá se v adresáři naposledy otevřeného testu či hlavičky). Vytvoříte jej");
+    d.line({plain("vestavěným editorem hlavičky a při sestavování testů jej vyměníte tlačítkem "),
+            bold("Hlavička"), plain(".")});
     d.empty();
     d.line({plain("Další hlavičky pro pozdější použití uchovávejte pod názvy \""),
             literal("Hlavicka_COKOLIV.txt"), plain("\", např.")});
@@ -207,23 +207,23 @@ void addTextParts(Document &d)
     d.line("• maximální rozměry obrázku mohou být 650 x 450 pixelů, jejich formát JPG (resp. JPEG),");
     d.line({plain("• obrázek se označuje na začátku řádku znakem "), literal("@ (zavináč)"),
             plain(" a za účelem přenositelnosti a")});
-    d.line("  přehlednosti se vkládá jeho relativní cesta vztažná k .exe souboru (programu).");
+    d.line("  přehlednosti se vkládá jeho relativní cesta vztažná k adresáři souboru s testem.");
     d.empty();
 
     // Relative picture paths: every line from here to the last example begins with two blanks.
     d.line({bold("  Sestava relativní cesty k obrázku:")});
-    d.line("  Místo umístění obrázku je vztažné k umístění souboru Examoid2.exe. Přitom se popisuje");
-    d.line("  trasa mezi těmito dvěma adresáři .exe souborem počínaje.");
+    d.line("  Místo umístění obrázku je vztažné k adresáři souboru s testem (přesněji k adresáři");
+    d.line("  naposledy otevřeného testu či hlavičky). Popisuje se trasa od něj až k obrázku.");
     d.empty();
     d.line({plain("  "), literal("[.]"),
-            plain(" zastupuje tu část adresáře, kterou .exe soubor a .jpg obrázek sdílejí (případně i")});
-    d.line("  celý adresář); od ní pak cesta k obrázku pokračuje dále.");
+            plain(" zastupuje tu část adresáře, kterou test a .jpg obrázek sdílejí (případně i celý")});
+    d.line("  adresář); od ní pak cesta k obrázku pokračuje dále.");
     d.empty();
-    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), plain("\\Examoid2.exe a obrázek: "),
+    d.line({plain("  Soubor s testem: "), literal("C:\\Win\\Adr"), plain("\\Test.txt a obrázek: "),
             literal("C:\\Win\\Adr"), plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), literal("."), plain("\\Obrázky\\Obrázek.jpg")});
     d.empty();
-    d.line({plain("  Program: "), literal("C:"), plain("\\Examoid2.exe a obrázek: "), literal("C:"),
+    d.line({plain("  Soubor s testem: "), literal("C:"), plain("\\Test.txt a obrázek: "), literal("C:"),
             plain("\\Win\\Adr\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), literal("."), plain("\\Win\\Adr\\Obrázky\\Obrázek.jpg")});
     d.empty();
@@ -232,20 +232,20 @@ void addTextParts(Document &d)
     d.line("  nahoru, než se dosáhne adresáře společného oběma souborům; od něj pak cesta k obrázku");
     d.line("  pokračuje dále.");
     d.empty();
-    d.line({plain("  Program: "), literal("C:\\Win\\Adr"), highlight("\\Program"),
-            plain("\\Examoid2.exe a obrázek: "), literal("C:\\Win\\Adr"),
+    d.line({plain("  Soubor s testem: "), literal("C:\\Win\\Adr"), highlight("\\Testy"),
+            plain("\\Test.txt a obrázek: "), literal("C:\\Win\\Adr"),
             plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), highlight(".."), plain("\\Obrázky\\Obrázek.jpg")});
     d.line("   |");
-    d.line("   Program -> Adr (= společný bod obou souborů a dále již pokračuje cesta k obrázku)");
+    d.line("   Testy -> Adr (= společný bod obou souborů a dále již pokračuje cesta k obrázku)");
     d.empty();
-    d.line({plain("  Program: "), literal("C:"), highlight("\\Win\\Adr\\Program"),
-            plain("\\Examoid2.exe a obrázek: "), literal("C:"), plain("\\Obrázky\\Obrázek.jpg")});
+    d.line({plain("  Soubor s testem: "), literal("C:"), highlight("\\Win\\Adr\\Testy"),
+            plain("\\Test.txt a obrázek: "), literal("C:"), plain("\\Obrázky\\Obrázek.jpg")});
     d.line({plain("  @"), highlight("..\\..\\.."), plain("\\Obrázky\\Obrázek.jpg")});
     d.line("   |  |  |");
     d.line("   |  |  Win -> C: (= společný bod obou souborů a dále již pokračuje cesta k obrázku)");
     d.line("   |  Adr -> Win");
-    d.line("   Program -> Adr");
+    d.line("   Testy -> Adr");
     d.empty();
 
     // Notes and identifiers.

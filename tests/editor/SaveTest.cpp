@@ -486,4 +486,86 @@ TEST_F(SaveBank, AnExcludedQuestionIsMarkedAndLeftOutOfTheFile)
     EXPECT_TRUE(form->Panel55->isHidden());
 }
 
+// A bank whose pictures cannot be found: the load and the moves drop them from their
+// questions, each with its message, and the save first names every one of them by question
+// and path. "Ne" writes nothing; a picture put into the slot again is no longer named; "Ano"
+// writes the bank without the others.
+TEST_F(SaveBank, PicturesTheEditorCouldNotShowAreNamedBeforeTheBankIsWrittenWithoutThem)
+{
+    const QString kruh = testfiles::writeJpeg(folder() + QStringLiteral("/obr/kruh.jpg"), 30, 30);
+    const QString ctverec = testfiles::writeJpeg(folder() + QStringLiteral("/obr/ctverec.jpg"), 30, 30);
+    const QString file = writeBank(QStringLiteral("tvary.txt"),
+                                   bank({QStringLiteral("Co je na obrázku?"), QStringLiteral("@obr/chybi1.jpg"),
+                                         QStringLiteral(":kruh"), QStringLiteral("----------"),
+                                         QStringLiteral("Který tvar je kulatý?"), QStringLiteral("a) čtverec"),
+                                         QStringLiteral("@obr\\chybi2.jpg"), QStringLiteral("*b) kruh"),
+                                         QStringLiteral("@obr/kruh.jpg"), QStringLiteral("----------"),
+                                         QStringLiteral("Kolik stran má čtverec?"), QStringLiteral("@obr/ctverec.jpg"),
+                                         QStringLiteral(":4"), QStringLiteral("----------"),
+                                         QStringLiteral("Poslední?"), QStringLiteral(":ano"),
+                                         QStringLiteral("----------")}));
+    const QByteArray before = testfiles::readFile(file);
+    const QString nenalezen = QStringLiteral("Obrázek nebyl nalezen. Je nutné jej nastavit znovu.");
+    loadBank(file);
+    ASSERT_TRUE(form->nacteniTestu);
+    EXPECT_EQ(platform.messages, QStringList(2, nenalezen));
+    // Question 3's picture goes missing after the load; the editor finds out on the way to it.
+    QFile::remove(ctverec);
+    form->Button7Click();
+    form->Button7Click();
+    form->Button6Click();
+    form->Button6Click();
+    EXPECT_EQ(platform.messages, QStringList(3, nenalezen));
+    form->Memo1->setText(QStringLiteral("Co je na obrázku nahoře?")); // the typo fixed
+    form->CheckBox30->setChecked(true);                            // "Přepsat a"
+
+    const auto namedPictures = [](const QString &box) {
+        QStringList named;
+        for (const QString &line : box.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QStringLiteral("otázka ")))
+                named << line;
+        return named;
+    };
+    platform.setNextAnswer(false);
+    form->Button9Click();
+    ASSERT_EQ(platform.questions.size(), 1);
+    EXPECT_EQ(namedPictures(platform.questions[0]), QStringList({QStringLiteral("otázka 1, zadání: obr/chybi1.jpg"),
+                                                                 QStringLiteral("otázka 2, odpověď A: obr\\chybi2.jpg"),
+                                                                 QStringLiteral("otázka 3, zadání: obr/ctverec.jpg")}));
+    EXPECT_EQ(platform.questionCaptions, QStringList{QStringLiteral("Examoid2")});
+    EXPECT_EQ(testfiles::readFile(file), before);
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList{QStringLiteral("tvary.txt")});
+    EXPECT_EQ(form->NrMax, 4); // nothing was reset
+    EXPECT_EQ(form->Memo1->text(), QStringLiteral("Co je na obrázku nahoře?"));
+    EXPECT_TRUE(form->CheckBox30->isChecked());
+
+    // Question 1 gets a picture again.
+    platform.setNextFileName(kruh);
+    form->CheckBox8->setChecked(true);
+    ASSERT_TRUE(form->CheckBox8->isChecked());
+    platform.setNextAnswer(true); // written without the two others
+    platform.setNextAnswer(true); // and read again
+    form->Button9Click();
+    ASSERT_EQ(platform.questions.size(), 3);
+    EXPECT_EQ(namedPictures(platform.questions[1]), QStringList({QStringLiteral("otázka 2, odpověď A: obr\\chybi2.jpg"),
+                                                                 QStringLiteral("otázka 3, zadání: obr/ctverec.jpg")}));
+    QStringList lines;
+    ASSERT_TRUE(textfile::readLines(file, &lines));
+    EXPECT_EQ(lines.mid(5), QStringList({QStringLiteral("Co je na obrázku nahoře?"), QStringLiteral("@./obr/kruh.jpg"),
+                                         QStringLiteral(":kruh"), QStringLiteral("----------"),
+                                         QStringLiteral("Který tvar je kulatý?"), QStringLiteral("a) čtverec"),
+                                         QStringLiteral("*b) kruh"), QStringLiteral("@obr/kruh.jpg"),
+                                         QStringLiteral("----------"), QStringLiteral("Kolik stran má čtverec?"),
+                                         QStringLiteral(":4"), QStringLiteral("----------"), QStringLiteral("Poslední?"),
+                                         QStringLiteral(":ano"), QStringLiteral("----------")}));
+
+    // The bank read again has lost nothing, and its next save asks nothing about pictures.
+    EXPECT_EQ(platform.messages, QStringList(3, nenalezen));
+    EXPECT_EQ(form->NrMax, 4);
+    platform.setNextAnswer(false);
+    form->Button9Click();
+    EXPECT_EQ(platform.questions.size(), 4);
+    EXPECT_EQ(platform.questions.last(), QStringLiteral("Znovu načíst právě uložený test?"));
+}
+
 } // namespace

@@ -9,7 +9,9 @@
 
 namespace {
 
-TEST(FakePlatform, DialogsAnswerFromTheQueueAndMoveTheCurrentDirectory)
+// As with the real dialogs, the open dialog moves the current directory to the chosen file's
+// folder and the picture dialog leaves it where it is.
+TEST(FakePlatform, DialogsAnswerFromTheQueueAndOnlyTheOpenDialogMovesTheCurrentDirectory)
 {
     const QString home = QDir::currentPath();
     const QString bank = testfiles::writeFile(QStringLiteral("banky/fyzika.txt"), "$Examoid\r\n");
@@ -20,9 +22,13 @@ TEST(FakePlatform, DialogsAnswerFromTheQueueAndMoveTheCurrentDirectory)
     // Nothing queued: the dialog is cancelled and the current directory stays.
     EXPECT_TRUE(platform.openPictureDialog(QStringLiteral("JPEG|*.jpg")).isEmpty());
     EXPECT_EQ(QDir::currentPath(), home + QStringLiteral("/banky"));
-    EXPECT_EQ(platform.dialogFilters,
-              QStringList({QStringLiteral("Textové soubory s testy|*.txt"), QStringLiteral("JPEG|*.jpg")}));
-    EXPECT_EQ(platform.pictureDialogs, 1);
+    // A picture chosen in a subfolder: its absolute path, and the current directory stays.
+    platform.setNextFileName(testfiles::writeFile(QStringLiteral("Obrazky/schema1.jpg"), "jpeg"));
+    EXPECT_EQ(platform.openPictureDialog(QStringLiteral("JPEG|*.jpg")), home + QStringLiteral("/banky/Obrazky/schema1.jpg"));
+    EXPECT_EQ(QDir::currentPath(), home + QStringLiteral("/banky"));
+    EXPECT_EQ(platform.dialogFilters, QStringList({QStringLiteral("Textové soubory s testy|*.txt"),
+                                                   QStringLiteral("JPEG|*.jpg"), QStringLiteral("JPEG|*.jpg")}));
+    EXPECT_EQ(platform.pictureDialogs, 2);
     QDir::setCurrent(home);
 }
 

@@ -101,6 +101,69 @@ TEST(QtPlatformDialog, TheChosenFilesFolderBecomesCurrent)
     EXPECT_EQ(QDir::currentPath(), before);
 }
 
+// The picture dialog leaves the current directory where it is, so a picture chosen from a
+// subfolder is stored as "./Obrazky/..." and the header and the saves stay beside the bank. It
+// opens in the folder of the picture chosen last: at first in the current directory, and there
+// again once a bank or header dialog has moved the current directory.
+TEST(QtPlatformDialog, ThePictureDialogKeepsTheCurrentDirectoryAndOpensWhereTheLastPictureWas)
+{
+    QTemporaryDir dir;
+    const QString banka = dir.filePath(QStringLiteral("banka"));
+    const QString obrazky = banka + QStringLiteral("/Obrazky");
+    const QString jinde = dir.filePath(QStringLiteral("jinde"));
+    const QString schema1 = testfiles::writeJpeg(obrazky + QStringLiteral("/schema1.jpg"), 20, 10);
+    const QString schema2 = testfiles::writeJpeg(obrazky + QStringLiteral("/schema2.jpg"), 20, 10);
+    const QString graf = testfiles::writeJpeg(jinde + QStringLiteral("/graf.jpg"), 20, 10);
+    const testfiles::CurrentFolder current(banka);
+    ASSERT_TRUE(current.entered());
+    const auto canonical = [](const QString &path) { return QFileInfo(path).canonicalFilePath(); };
+
+    QtPlatform platform;
+    QStringList openedIn;
+    // As soon as the dialog is up, the folder it opened in is noted and the file is chosen
+    // (nothing: the dialog is cancelled).
+    const auto choose = [&openedIn](const QString &file) {
+        QTimer *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, file, &openedIn] {
+            auto *dialog = qobject_cast<PictureDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            openedIn << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                // Typed into the file name edit, as a user may type a whole path.
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(file);
+                static_cast<QDialog *>(dialog)->accept(); // the file dialog's own check, as its Open button
+                if (dialog->isVisible()) { // never left open: the test would wait for ever
+                    ADD_FAILURE() << "the dialog did not take " << file.toStdString();
+                    dialog->reject();
+                }
+            }
+            poll->deleteLater();
+        });
+        poll->start(10);
+    };
+    const QString filtr = QStringLiteral("JPEG Image File (*.jpg)|*.jpg");
+
+    choose(schema1);
+    EXPECT_EQ(canonical(platform.openPictureDialog(filtr)), canonical(schema1));
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(banka));
+    choose(schema2);
+    EXPECT_EQ(canonical(platform.openPictureDialog(filtr)), canonical(schema2));
+    choose(QString());
+    EXPECT_EQ(platform.openPictureDialog(filtr), QString());
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(banka));
+
+    // A bank chosen elsewhere moves the current directory; the next picture dialog opens there.
+    ASSERT_TRUE(QDir::setCurrent(jinde));
+    choose(graf);
+    EXPECT_EQ(canonical(platform.openPictureDialog(filtr)), canonical(graf));
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(jinde));
+
+    EXPECT_EQ(openedIn, QStringList({canonical(banka), canonical(obrazky), canonical(obrazky), canonical(jinde)}));
+}
+
 // Stands in for the desktop: takes every file URL that the program asks it to open.
 class DesktopStandIn : public QObject {
     Q_OBJECT

@@ -41,14 +41,15 @@ QString FakePlatform::nextFile(const QString &filter)
     dialogFilters << filter;
     if (m_fileNames.isEmpty())
         return QString();
-    const QFileInfo info(m_fileNames.dequeue());
-    QDir::setCurrent(info.absolutePath());
-    return info.absoluteFilePath();
+    return QFileInfo(m_fileNames.dequeue()).absoluteFilePath();
 }
 
 QString FakePlatform::openFileDialog(const QString &filter)
 {
-    return nextFile(filter);
+    const QString file = nextFile(filter);
+    if (!file.isEmpty())
+        QDir::setCurrent(QFileInfo(file).absolutePath());
+    return file;
 }
 
 QString FakePlatform::openPictureDialog(const QString &filter)

@@ -15,8 +15,9 @@ class FakePlatform : public Platform {
 public:
     FakePlatform();
 
-    // Queues the answer of the next open or picture dialog. Like the real dialog, choosing
-    // a file makes its folder the current directory.
+    // Queues the answer of the next open or picture dialog. Like the real dialogs, choosing a
+    // file in the open dialog makes its folder the current directory; the picture dialog
+    // leaves the current directory where it is.
     void setNextFileName(const QString &fileName);
     // Queues the answer of the next yes/no box.
     void setNextAnswer(bool yes);
@@ -40,7 +41,7 @@ public:
     QString executableFolder() override;
 
 private:
-    QString nextFile(const QString &filter);
+    QString nextFile(const QString &filter); // the next file's absolute path; empty when cancelled
 
     QQueue<QString> m_fileNames;
     QQueue<bool> m_answers;

@@ -87,4 +87,12 @@ TEST(HelpText, SampleBankIsAValidBank)
     EXPECT_EQ(bank.kinds, kSampleKinds);
 }
 
+// Picture paths and the header file are found from the bank's folder (the folder of the bank
+// or header opened last), and the help says so: its examples give the paths the program
+// stores, and nothing ties a path or the header file to the program's own file.
+TEST(HelpText, PicturePathExamplesAndTheHeaderFileLeadFromTheBanksFolder)
+{
+    EXPECT_TRUE(pathsLeadFromTheBanksFolder(texts(fcTextNapovedy()), QStringLiteral("  ")));
+}
+
 } // namespace

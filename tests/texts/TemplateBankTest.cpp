@@ -37,6 +37,13 @@ TEST(TemplateBank, CommentIsOneHundredSixCommentLinesJoinedByCrLf)
     EXPECT_EQ(textfile::unwritableCharacters(text), QString());
 }
 
+// The comment shows paths as the program makes and reads them: from the folder of the bank
+// (this very file), never from the program's folder.
+TEST(TemplateBank, PicturePathExamplesLeadFromTheBanksFolder)
+{
+    EXPECT_TRUE(pathsLeadFromTheBanksFolder(commentLines(), QStringLiteral("# ")));
+}
+
 TEST(TemplateBank, FileLinesAreHeaderCommentAndSeparator)
 {
     const QStringList lines = fcRadkySablony(QStringLiteral("24.12.2024"));

@@ -181,8 +181,8 @@ TEST_F(PictureSlots, EverySlotShowsItsPictureAndMovesOnlyThePanelsBelowIt)
         EXPECT_EQ(platform.dialogFilters.last(), kFiltr);
         EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(box->isChecked());
-        // The dialog made the picture's folder current, so the path is relative to it.
-        EXPECT_EQ(form.get()->*s.path, QStringLiteral("./p.jpg"));
+        // The path leads from the current directory, which the dialog left where it was.
+        EXPECT_EQ(form.get()->*s.path, QStringLiteral("./obr/p.jpg"));
         EXPECT_TRUE((form->Otazka[form->Nr].*s.field).isEmpty()); // the record waits for the form to be stored
         EXPECT_FALSE(picture->isHidden());
         EXPECT_EQ(picture->size(), QSize(122, 102));

@@ -5,7 +5,10 @@
 #include "PdfTools.h"
 #include "TestFiles.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -84,6 +87,75 @@ TEST_F(Workflow, FromBankToBothPdfFiles)
     // line of the test is bold on both sheets.
     pdftools::expectSoundPdf(questionsPdf, 12, pdftools::BoldFace::Present);
     pdftools::expectSoundPdf(answersPdf, 6, pdftools::BoldFace::Present);
+}
+
+// A bank with its header file and a subfolder of pictures in one folder: a picture attached from
+// the subfolder is stored by its path from the bank's folder, "Sestava" prints the header that
+// stands beside the bank, and "Uložit test" writes the new bank beside the old one, with every
+// picture line leading from there to its picture; the new bank reads back with all of them.
+TEST_F(Workflow, APictureFromASubfolderLeavesTheHeaderAndTheSaveBesideTheBank)
+{
+    const QString schema1 = testfiles::writeJpeg(folder() + QStringLiteral("/Obrazky/schema1.jpg"), 120, 90);
+    testfiles::writeJpeg(folder() + QStringLiteral("/Obrazky/schema2.jpg"), 100, 60);
+    testfiles::writeJpeg(folder() + QStringLiteral("/Obrazky/schema3.jpg"), 80, 40);
+    testfiles::writeCp1250Lines(folder() + QStringLiteral("/Hlavicka.txt"),
+                                {QStringLiteral("Střední průmyslová škola"), QStringLiteral("+PÍSEMNÁ ZKOUŠKA Z ELEKTROTECHNIKY")});
+    const QString sep = QStringLiteral("----------");
+    platform.setNextFileName(writeBank(
+        QStringLiteral("elektro.txt"),
+        bank({QStringLiteral("Co ukazuje schéma?"), QStringLiteral(":dělič napětí"), sep,
+              QStringLiteral("Který prvek je na schématu?"), QStringLiteral("@Obrazky/schema2.jpg"),
+              QStringLiteral("*a) rezistor"), QStringLiteral("b) cívka"), sep,
+              QStringLiteral("Co měří přístroj na obrázku?"), QStringLiteral("@Obrazky/schema3.jpg"),
+              QStringLiteral("*a) proud"), QStringLiteral("b) napětí"), sep})));
+    form->Button1Click(); // "Test"
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(form->NrMax, 3);
+
+    // In the editor, question 1 gets the picture from the subfolder.
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    form->Timer1Timer();
+    platform.messages.clear(); // the editor's warning when its tab is shown after "Test"
+    platform.setNextFileName(schema1);
+    form->CheckBox8->setChecked(true);
+    ASSERT_TRUE(form->CheckBox8->isChecked()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->obrJmenoOtazka, QStringLiteral("./Obrazky/schema1.jpg"));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder()).canonicalPath());
+
+    // "Sestava" prints the header beside the bank.
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->Button3Click();
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Hotovo."));
+    const QStringList &preview = form->Memo13->Lines();
+    const qsizetype header = preview.indexOf(QStringLiteral("Střední průmyslová škola"));
+    ASSERT_GE(header, 0) << preview.mid(0, 8).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(preview.value(header + 1), QStringLiteral("+PÍSEMNÁ ZKOUŠKA Z ELEKTROTECHNIKY"));
+
+    // "Uložit test" writes the new bank beside the old one and reads it again.
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    platform.setNextAnswer(true);
+    form->Button9Click();
+    EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(platform.questions, QStringList{QStringLiteral("Znovu načíst právě uložený test?")});
+    const QString saved = folder() + QStringLiteral("/Test_20240305140709.txt");
+    QStringList lines;
+    ASSERT_TRUE(textfile::readLines(saved, &lines));
+    QStringList pictures;
+    for (const QString &line : lines)
+        if (line.startsWith(u'@'))
+            pictures << line.mid(1);
+    EXPECT_EQ(pictures, QStringList({QStringLiteral("./Obrazky/schema1.jpg"), QStringLiteral("Obrazky/schema2.jpg"),
+                                     QStringLiteral("Obrazky/schema3.jpg")}));
+    for (const QString &picture : pictures)
+        EXPECT_TRUE(QFileInfo(folder() + QLatin1Char('/') + picture).isFile()) << picture.toStdString();
+    EXPECT_FALSE(QDir(folder() + QStringLiteral("/Obrazky")).exists(QStringLiteral("Test_20240305140709.txt")));
+
+    // The reload finds every picture.
+    EXPECT_EQ(form->NrMax, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(form->Otazka[i].obrOtazka.isEmpty()) << "question " << i;
+    EXPECT_TRUE(form->CheckBox8->isChecked());
+    EXPECT_EQ(form->Image6->size(), QSize(120, 90));
 }
 
 } // namespace
