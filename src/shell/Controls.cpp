@@ -235,6 +235,9 @@ void procNahradText(QPlainTextEdit *edit, const QString &text)
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     procDokumentMema(this, TRozvrzeniMema::Editor);
+    // Tab and Shift+Tab move to the next and the previous control, as in any form; a typed tab
+    // would go into the bank. A tab that arrives by pasting stays in the text.
+    setTabChangesFocus(true);
 }
 
 void TMemo::setText(const QString &text)
