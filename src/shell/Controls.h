@@ -64,6 +64,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,

@@ -169,6 +169,10 @@ TEST_F(KeyFilters, TabAndShiftTabMoveThroughTheEditorInReadingOrder)
             walk(p, 1);
         for (const Press &p : backward)
             walk(p, -1);
+        // With Alt the key moves nothing, and types nothing either.
+        form->Memo1->setFocus();
+        QTest::keyClick(form->Memo1, Qt::Key_Tab, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
         for (TMemo *memo : memos)
             EXPECT_EQ(memo->text(), memo->objectName() + QStringLiteral(" text"));
     }
