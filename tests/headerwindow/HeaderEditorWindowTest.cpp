@@ -641,7 +641,7 @@ TEST_F(HeaderEditor, WhatThePageShowsIsWhatIsSavedLineForLine)
 
 // A tab in a header line is printed as one blank, and the page shows it so: what follows it
 // stands where it would after any other character, whether the tab came with a loaded file or
-// was typed on the page after the sample's bold marker. The file keeps the tab.
+// was typed on the sample's page. The file keeps the tab.
 TEST_F(HeaderEditor, ATabOnThePageTakesTheOneCellItIsPrintedIn)
 {
     showHeaderEditor();
@@ -688,7 +688,8 @@ TEST_F(HeaderEditor, ATabOnThePageTakesTheOneCellItIsPrintedIn)
         SCOPED_TRACE(c.name);
         QFile::remove(path(kTimestampedName));
         c.fill();
-        EXPECT_EQ(editor->Lines()[c.tabbed], QString(editor->Lines()[c.visible]).replace(QLatin1Char('~'), QLatin1Char('\t')));
+        EXPECT_EQ(editor->Lines()[c.tabbed],
+                  QString(editor->Lines()[c.visible]).replace(QLatin1Char('~'), QLatin1Char('\t')));
         EXPECT_EQ(caretXs(c.tabbed), caretXs(c.visible));
         form->Button17Click();
         EXPECT_TRUE(platform.messages.isEmpty());

@@ -132,13 +132,15 @@ TEST_F(Cells, EveryCharacterOfALineTakesItsCellOnBothSheetsAndInThePreviews)
             const auto inCells = [&](const QList<pdftools::Word> &row) {
                 if (row.size() != expected.size())
                     return false;
+                const auto at = [&](qsizetype cell) { return kLeftIndent + cell * column; };
                 for (qsizetype k = 0; k < row.size(); ++k)
-                    if (row[k].text != expected[k].text || qAbs(row[k].xMin - (kLeftIndent + expected[k].first * column)) > 0.01 ||
-                        qAbs(row[k].xMax - (kLeftIndent + expected[k].end * column)) > 0.01)
+                    if (row[k].text != expected[k].text || qAbs(row[k].xMin - at(expected[k].first)) > 0.01 ||
+                        qAbs(row[k].xMax - at(expected[k].end)) > 0.01)
                         return false;
                 return true;
             };
-            EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(), inCells)) << printed.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(), inCells))
+                << printed.join(QLatin1Char(' ')).toStdString();
         }
 
         // In the preview: each word begins where the cell of its first character is, as a line
@@ -166,7 +168,8 @@ TEST_F(Cells, EveryCharacterOfALineTakesItsCellOnBothSheetsAndInThePreviews)
     }
 
     // Every word of the pasted question is on the paper.
-    const QStringList onPaper = pdfText(inFolder(questionsPdfName(kStamp))).split(QRegularExpression(QStringLiteral("\\s+")));
+    const QStringList onPaper =
+        pdfText(inFolder(questionsPdfName(kStamp))).split(QRegularExpression(QStringLiteral("\\s+")));
     for (const QString &word : words)
         EXPECT_TRUE(onPaper.contains(word)) << word.toStdString();
 }

@@ -137,7 +137,7 @@ TEST_F(KeyFilters, TabAndShiftTabMoveThroughTheEditorInReadingOrder)
         {"open question", form->CheckBox6,
          {form->Edit4, form->CheckBox29, form->Memo1, form->CheckBox8, form->Memo2, form->CheckBox9}},
     };
-    const Press forward[] = {{"Tab", Qt::Key_Tab, Qt::NoModifier}};
+    const Press forward = {"Tab", Qt::Key_Tab, Qt::NoModifier};
     const Press backward[] = {{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
                               {"Shift+Tab as Tab with Shift", Qt::Key_Tab, Qt::ShiftModifier}};
     for (const auto &q : questions) {
@@ -151,7 +151,8 @@ TEST_F(KeyFilters, TabAndShiftTabMoveThroughTheEditorInReadingOrder)
         EXPECT_EQ(reachable, int(q.controls.size()));
         for (size_t i = 1; i < q.controls.size(); ++i)
             EXPECT_TRUE(standsAfter(q.controls[i - 1], q.controls[i], body))
-                << q.controls[i]->objectName().toStdString() << " after " << q.controls[i - 1]->objectName().toStdString();
+                << q.controls[i]->objectName().toStdString() << " after "
+                << q.controls[i - 1]->objectName().toStdString();
 
         const auto walk = [&](const Press &press, int step) {
             SCOPED_TRACE(press.name);
@@ -165,8 +166,7 @@ TEST_F(KeyFilters, TabAndShiftTabMoveThroughTheEditorInReadingOrder)
                     << "from " << from->objectName().toStdString();
             }
         };
-        for (const Press &p : forward)
-            walk(p, 1);
+        walk(forward, 1);
         for (const Press &p : backward)
             walk(p, -1);
         // With Alt the key moves nothing, and types nothing either.
