@@ -46,7 +46,7 @@ public:
         const QFontMetricsF metrics(font, m_device);
         m_metrics.append(metrics);
         m_columns.append(metrics.horizontalAdvance(QLatin1Char('0')));
-        m_oneColumn.append(std::vector<qint8>());
+        m_glyphs.append(std::vector<qint8>());
         m_ascents.append(metrics.ascent());
         m_heights.append(metrics.ascent() + metrics.descent());
         return int(m_keys.size()) - 1;
@@ -55,41 +55,41 @@ public:
     qreal ascent(int i) const { return m_ascents[i]; }
     qreal height(int i) const { return m_heights[i]; }
 
-    // How far the text advances when drawn in font i, in device units. The font is
-    // monospaced: a text of characters that it draws itself, each one column wide, is counted
-    // in columns; any other text is laid out as the painter lays it out.
-    qreal width(int i, const QString &text)
-    {
-        for (const QChar c : text)
-            if (!oneColumn(i, c))
-                return m_metrics[i].horizontalAdvance(text);
-        return text.size() * m_columns[i];
-    }
+    // The advance of one character of font i: one column of the grid.
+    qreal column(int i) const { return m_columns[i]; }
+
     // The width exactly as the painter lays the text out.
     qreal laidOutWidth(int i, const QString &text) const { return m_metrics[i].horizontalAdvance(text); }
 
-private:
-    // Whether font i draws the character itself, one column wide; found once per character.
-    bool oneColumn(int i, QChar c)
+    // How font i holds the character; found once per character.
+    gridcells::Glyph glyph(int i, QChar c)
     {
-        std::vector<qint8> &known = m_oneColumn[i];
+        std::vector<qint8> &known = m_glyphs[i];
         if (known.empty())
             known.resize(0x10000, -1);
         qint8 &k = known[c.unicode()];
         if (k < 0) {
             const QFontMetricsF &metrics = m_metrics[i];
-            k = !c.isSurrogate() && !c.isMark() && metrics.inFont(c) && metrics.horizontalAdvance(c) == m_columns[i];
+            gridcells::Glyph g = gridcells::Glyph::Other;
+            if (!c.isSurrogate() && metrics.inFont(c)) {
+                if (c.isMark())
+                    g = gridcells::Glyph::Mark;
+                else if (metrics.horizontalAdvance(c) == m_columns[i])
+                    g = gridcells::Glyph::OneColumn;
+            }
+            k = qint8(g);
         }
-        return k == 1;
+        return gridcells::Glyph(k);
     }
 
+private:
     QString m_family;
     QPaintDevice *m_device;
     QList<int> m_keys;
     QList<QFont> m_fonts;
     QList<QFontMetricsF> m_metrics;
     QList<qreal> m_columns;                    // the advance of one character
-    QList<std::vector<qint8>> m_oneColumn;     // per character: -1 not known yet, 1 one column, 0 other
+    QList<std::vector<qint8>> m_glyphs;        // per character: -1 not known yet, else a gridcells::Glyph
     QList<qreal> m_ascents;
     QList<qreal> m_heights;
 };
@@ -218,13 +218,28 @@ bool PdfDocument::drawPage(const Page &page)
         }
         // The item's point is the top-left corner of the text; Qt draws on the baseline.
         const QPointF baseline(item.x * kRenderScale, item.y * kRenderScale + m_fonts->ascent(font));
-        // Only a line that may run past its right margin is laid out to learn its exact width.
         const qreal room = item.right > item.x ? qreal(item.right - item.x) * kRenderScale : 0;
+        // Every character in its own cell: a tab or another control character as a blank, and
+        // a character the font does not draw in one column of its own drawn apart.
+        const QString cells = gridcells::withBlanks(item.text);
+        bool marks = false; // combining marks, which take no room of their own
+        const QList<gridcells::Apart> apart = gridcells::drawnApart(cells, [&](qsizetype i) {
+            const gridcells::Glyph glyph = m_fonts->glyph(font, cells[i]);
+            marks = marks || glyph == gridcells::Glyph::Mark;
+            return glyph;
+        });
+        if (!apart.isEmpty()) {
+            drawInCells(font, baseline, room, cells, apart);
+            continue;
+        }
+        // The font is monospaced: a line of characters that it draws one column wide each is
+        // counted in columns, and only one that may run past its right margin is laid out to
+        // learn its exact width; a line with marks is laid out as the painter lays it out.
         qreal width = 0;
-        if (room > 0 && m_fonts->width(font, item.text) > room)
-            width = m_fonts->laidOutWidth(font, item.text);
+        if (room > 0 && (marks || cells.size() * m_fonts->column(font) > room))
+            width = m_fonts->laidOutWidth(font, cells);
         if (width <= room) {
-            painter.drawText(baseline, item.text);
+            painter.drawText(baseline, cells);
             continue;
         }
         // A line that would run past its right margin is condensed horizontally to end there:
@@ -232,10 +247,58 @@ bool PdfDocument::drawPage(const Page &page)
         painter.save();
         painter.translate(baseline);
         painter.scale(room / width, 1);
-        painter.drawText(QPointF(0, 0), item.text);
+        painter.drawText(QPointF(0, 0), cells);
         painter.restore();
     }
     return true;
+}
+
+void PdfDocument::drawInCells(int font, QPointF baseline, qreal room, const QString &cells,
+                              const QList<gridcells::Apart> &apart)
+{
+    QPainter &painter = *m_painter;
+    const qreal column = m_fonts->column(font);
+    // The cell where each character begins: every character takes one, but a combining mark
+    // that the font draws on the character before it, outside a cluster drawn apart.
+    std::vector<qsizetype> cellOf(size_t(cells.size()) + 1, 0);
+    qsizetype next = 0; // the next cluster drawn apart
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        while (next < apart.size() && apart[next].start + apart[next].length <= i)
+            ++next;
+        const bool inCluster = next < apart.size() && apart[next].start <= i;
+        const bool onCharacterBefore = !inCluster && m_fonts->glyph(font, cells[i]) == gridcells::Glyph::Mark;
+        cellOf[size_t(i) + 1] = cellOf[size_t(i)] + (onCharacterBefore ? 0 : 1);
+    }
+    // The line is condensed to end at its right margin when its cells would end further.
+    const qreal width = cellOf.back() * column;
+    painter.save();
+    painter.translate(baseline);
+    if (room > 0 && width > room)
+        painter.scale(room / width, 1);
+    // The stretches the font draws itself, each from its own cell, and between them each
+    // cluster in its cells, narrower when its glyphs are wider than they are. Nothing is drawn
+    // in the cells a cluster leaves free, so a reader of the file finds a word holding such a
+    // cluster whole.
+    qsizetype from = 0;
+    const auto drawStretch = [&](qsizetype to) {
+        if (to > from)
+            painter.drawText(QPointF(cellOf[size_t(from)] * column, 0), cells.mid(from, to - from));
+    };
+    for (const gridcells::Apart &a : apart) {
+        drawStretch(a.start);
+        const QString cluster = cells.mid(a.start, a.length);
+        const qreal natural = m_fonts->laidOutWidth(font, cluster);
+        const qreal fits = a.length * column;
+        painter.save();
+        painter.translate(cellOf[size_t(a.start)] * column, 0);
+        if (natural > fits)
+            painter.scale(fits / natural, 1);
+        painter.drawText(QPointF(0, 0), cluster);
+        painter.restore();
+        from = a.start + a.length;
+    }
+    drawStretch(cells.size());
+    painter.restore();
 }
 
 bool PdfDocument::finish(QByteArray *bytes)

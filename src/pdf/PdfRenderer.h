@@ -1,11 +1,13 @@
 #pragma once
 
 #include "pdf/SheetLayout.h"
+#include "platform/GridCells.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -76,6 +78,11 @@ public:
 private:
     // Hands what has been written so far to the output once it has gathered `atLeast` bytes.
     void handOn(qsizetype atLeast);
+    // Draws a line of text whose clusters `apart` are drawn apart, each in its own cells, the
+    // rest in one piece; condensed to end within `room` (device units from the baseline point,
+    // 0: anywhere) when it would end further.
+    void drawInCells(int font, QPointF baseline, qreal room, const QString &cells,
+                     const QList<gridcells::Apart> &apart);
 
     QString m_fontFamily;
     const Pictures &m_pictures;

@@ -1,11 +1,14 @@
 #include "platform/RichPreview.h"
 
+#include "platform/GridCells.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -244,6 +247,12 @@ QAccessibleInterface *previewAccessibleFactory(const QString &className, QObject
 
 // The text layouts of one line: a layout for every stretch of text between pictures.
 struct RichPreview::LaidOutLine {
+    // A cluster drawn apart over the blanks that stand for it in its stretch's layout.
+    struct Apart {
+        QTextLayout *layout = nullptr;
+        int column = 0; // in the stretch
+        int length = 0;
+    };
     struct Piece {
         QTextLayout *layout = nullptr; // a stretch of text, or none for a picture
         int picture = -1;
@@ -251,12 +260,16 @@ struct RichPreview::LaidOutLine {
         qreal width = 0;
         int column = 0;   // the stretch's first column in the line's text
         int length = 0;
+        std::vector<Apart> apart;
     };
     std::vector<Piece> pieces;
     ~LaidOutLine()
     {
-        for (Piece &p : pieces)
+        for (Piece &p : pieces) {
             delete p.layout;
+            for (Apart &a : p.apart)
+                delete a.layout;
+        }
     }
 };
 
@@ -411,7 +424,8 @@ void RichPreview::measure()
         m.descent = toFixed(fm.descent());
         m.maxWidth = fm.maxWidth();
         m.raw = QRawFont::fromFont(m.font);
-        m.hasCharacter.assign(0x10000, 0);
+        m.column = QFontInfo(m.font).fixedPitch() ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
+        m.held.assign(0x10000, NotLookedAt);
     }
     // From here on the view shows the lines there are now, the last as it is now.
     m_measuredLines = m_lines.size();
@@ -435,11 +449,16 @@ void RichPreview::measure()
             LaidOutLine laidOut;
             layOut(int(i), &laidOut);
             std::pair<qint64, qint64> extent{0, 0};
+            const auto take = [&extent](const QTextLayout *layout) {
+                extent.first = qMax(extent.first, toFixed(layout->lineAt(0).ascent()));
+                extent.second = qMax(extent.second, toFixed(layout->lineAt(0).descent()));
+            };
             for (const LaidOutLine::Piece &p : laidOut.pieces) {
                 if (!p.layout)
                     continue;
-                extent.first = qMax(extent.first, toFixed(p.layout->lineAt(0).ascent()));
-                extent.second = qMax(extent.second, toFixed(p.layout->lineAt(0).descent()));
+                take(p.layout);
+                for (const LaidOutLine::Apart &a : p.apart)
+                    take(a.layout);
             }
             known = extentByCharacters.insert(characters, int(m_otherFontExtents.size()));
             m_otherFontExtents.append(extent);
@@ -472,11 +491,26 @@ void RichPreview::measure()
     m_anchor.line = qMin(m_anchor.line, lineCountInternal() - 1);
 }
 
+RichPreview::Held RichPreview::heldBy(int style, char16_t c) const
+{
+    const StyleMetrics &metrics = m_metrics[size_t(style)];
+    qint8 &held = metrics.held[c];
+    if (held == NotLookedAt) {
+        if (QChar::isSurrogate(c) || !metrics.raw.supportsCharacter(QChar(c)))
+            held = NotInFont;
+        else if (QChar::isMark(c))
+            held = Mark;
+        else
+            held = QFontMetricsF(metrics.font).horizontalAdvance(QChar(c)) == metrics.column ? OneColumn : OtherWidth;
+    }
+    return Held(held);
+}
+
 // The characters of a line's text runs that are not in their style's own font, each after a
 // mark of its style, behind a mark of the line's styles; empty when the line's own fonts have
 // every character. Such a character comes from another font, whose ascent and descent may make
 // the line higher, and whose width may exceed the widest of the line's own fonts: by how much
-// goes to `extraWidth`.
+// goes to `extraWidth`. A character drawn as a blank is drawn in the line's own font.
 QString RichPreview::otherFontCharacters(int lineIndex, qreal *extraWidth)
 {
     const Line &line = measuredLine(lineIndex);
@@ -490,10 +524,7 @@ QString RichPreview::otherFontCharacters(int lineIndex, qreal *extraWidth)
         StyleMetrics &metrics = m_metrics[size_t(run.style)];
         for (quint32 i = run.start; i < run.start + run.length; ++i) {
             const char16_t c = text[i].unicode();
-            qint8 &known = metrics.hasCharacter[c];
-            if (known == 0)
-                known = !QChar::isSurrogate(c) && metrics.raw.supportsCharacter(QChar(c)) ? 1 : -1;
-            if (known > 0)
+            if (heldBy(run.style, c) != NotInFont || (!QChar::isSurrogate(c) && gridcells::drawnAsBlank(c)))
                 continue;
             if (characters.isEmpty())
                 characters += QChar(u'\xE000' + line.styles);
@@ -592,6 +623,23 @@ qint64 RichPreview::computeContentWidth()
     return qint64(std::ceil(widest)) + 2 * kMargin;
 }
 
+// A text laid out on one line in the given formats.
+QTextLayout *RichPreview::laidOutText(const QString &text, const QList<QTextLayout::FormatRange> &formats) const
+{
+    auto *layout = new QTextLayout(text, m_metrics[0].font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout->endLayout();
+    return layout;
+}
+
 void RichPreview::layOut(int lineIndex, LaidOutLine *out) const
 {
     if (lineIndex < 0 || size_t(lineIndex) >= m_measuredLines)
@@ -623,19 +671,34 @@ void RichPreview::layOut(int lineIndex, LaidOutLine *out) const
             }
             const Run lastRun = measuredRun(line, end - 1);
             piece.length = int(lastRun.start + lastRun.length - run.start);
-            auto *layout = new QTextLayout(text.mid(run.start, piece.length).toString(), m_metrics[0].font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::NoWrap);
-            layout->setTextOption(option);
-            layout->setFormats(formats);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            QTextLine tl = layout->createLine();
-            if (tl.isValid())
-                tl.setLineWidth(1e7);
-            layout->endLayout();
-            piece.layout = layout;
-            piece.width = tl.isValid() ? tl.cursorToX(piece.length) : 0;
+            const QString cells = gridcells::withBlanks(text.mid(run.start, piece.length).toString());
+            // The style of a character of the stretch: that of the run holding it.
+            const auto styleAt = [&](qsizetype i) {
+                for (const QTextLayout::FormatRange &f : std::as_const(formats))
+                    if (i < f.start + f.length)
+                        return RVStyle::styleOf(f.format);
+                return 0;
+            };
+            const QList<gridcells::Apart> apart = gridcells::drawnApart(cells, [&](qsizetype i) {
+                const int style = styleAt(i);
+                if (m_metrics[size_t(style)].column == 0)
+                    return gridcells::Glyph::OneColumn; // no cells to keep to
+                switch (heldBy(style, cells[i].unicode())) {
+                case OneColumn:
+                    return gridcells::Glyph::OneColumn;
+                case Mark:
+                    return gridcells::Glyph::Mark;
+                default:
+                    return gridcells::Glyph::Other;
+                }
+            });
+            piece.layout = laidOutText(apart.isEmpty() ? cells : gridcells::withoutApart(cells, apart), formats);
+            for (const gridcells::Apart &a : apart) {
+                QTextLayout::FormatRange f = {0, int(a.length), m_style.format(styleAt(a.start))};
+                f.format.clearBackground();
+                piece.apart.push_back({laidOutText(cells.mid(a.start, a.length), {f}), int(a.start), int(a.length)});
+            }
+            piece.width = piece.layout->lineCount() > 0 ? piece.layout->lineAt(0).cursorToX(piece.length) : 0;
             r = end;
         }
         x += piece.width;
@@ -1229,6 +1292,28 @@ void RichPreview::focusOutEvent(QFocusEvent *event)
 
 // --- Painting ------------------------------------------------------------------------------
 
+// Draws a cluster laid out apart within the cells from x1 to x2 that its blanks take, on the
+// line's baseline: narrower when its glyphs are wider, in the selection's text colour when it is
+// selected.
+void RichPreview::drawApart(QPainter &painter, qreal x1, qreal x2, qreal baseline, QTextLayout *layout,
+                            bool selected) const
+{
+    const QTextLine line = layout->lineAt(0);
+    const qreal natural = line.naturalTextWidth();
+    QList<QTextLayout::FormatRange> selection;
+    if (selected) {
+        QTextCharFormat f;
+        f.setForeground(palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText));
+        selection.append({0, int(layout->text().size()), f});
+    }
+    painter.save();
+    painter.translate(x1, baseline - line.ascent());
+    if (natural > x2 - x1)
+        painter.scale((x2 - x1) / natural, 1);
+    layout->draw(&painter, QPointF(0, 0), selection);
+    painter.restore();
+}
+
 void RichPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
@@ -1305,6 +1390,10 @@ void RichPreview::paintEvent(QPaintEvent *)
                 }
                 painter.setPen(text);
                 p.layout->draw(&painter, QPointF(p.x - dx, baseline - tl.ascent()), selections);
+                for (const LaidOutLine::Apart &a : p.apart)
+                    drawApart(painter, p.x - dx + tl.cursorToX(a.column), p.x - dx + tl.cursorToX(a.column + a.length),
+                              baseline, a.layout, selFrom >= 0 && p.column + a.column < selTo &&
+                                                      p.column + a.column + a.length > selFrom);
             } else {
                 const QImage &image = m_pictures[p.picture];
                 painter.drawImage(QRectF(p.x - dx, baseline - image.height(), image.width(), image.height()), image);

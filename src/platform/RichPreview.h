@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QTextLayout>
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-class QTextLayout;
+class QPainter;
 
 // A read-only view over a run's lines, each line a row of runs (a text in one of the text
 // styles, or a picture standing on the baseline). It offers the same adding operations as
@@ -164,8 +165,15 @@ private:
         qint64 descent = 0;
         qreal maxWidth = 0;
         QRawFont raw; // the font itself, without the fonts that stand in for it
-        std::vector<qint8> hasCharacter; // by UTF-16 code: 0 not looked at yet, 1 in the font, -1 not
+        // The advance of one character of a monospaced font; 0 for a font of characters of
+        // many widths, which keeps to no cells.
+        qreal column = 0;
+        // By UTF-16 code: how the font holds the character (a Held value), 0 not looked at yet.
+        mutable std::vector<qint8> held;
     };
+    enum Held : qint8 { NotLookedAt = 0, OneColumn = 1, Mark = 2, OtherWidth = 3, NotInFont = -1 };
+    // How the font of a style holds a character, looked up once per character.
+    Held heldBy(int style, char16_t c) const;
 
     // A line as it was measured, and a run of it.
     const Line &measuredLine(int line) const
@@ -183,9 +191,14 @@ private:
     qint64 baselineOf(int line) const;
     qreal naturalWidth(int line) const;
     // The text layouts of a line, one for each stretch of text between pictures, laid out; the
-    // x where each begins and the pictures' x.
+    // x where each begins and the pictures' x. A stretch is laid out with every character in its
+    // own cell: a tab or another control character as a blank, and a cluster its style's font
+    // does not draw in one column of its own (an emoji, a character from another font) as
+    // blanks, over which it is drawn from a layout of its own.
     struct LaidOutLine;
     void layOut(int line, LaidOutLine *out) const;
+    QTextLayout *laidOutText(const QString &text, const QList<QTextLayout::FormatRange> &formats) const;
+    void drawApart(QPainter &painter, qreal x1, qreal x2, qreal baseline, QTextLayout *layout, bool selected) const;
     int columnAtX(int line, qreal x) const;
     qreal xOfColumn(int line, int column) const;
 

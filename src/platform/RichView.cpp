@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -196,6 +197,15 @@ void RichView::applyStyleFonts(QTextDocument *doc)
     QFont f(m_style.fontName());
     f.setPointSize(10);
     doc->setDefaultFont(f);
+    // A tab takes the one cell that it is printed in: the tab stops stand one character apart,
+    // so a tab after n characters reaches the end of cell n + 1. A document lays itself out
+    // again for every new option, so the option is set only when it changes.
+    const qreal cell = QFontMetricsF(f).horizontalAdvance(QLatin1Char(' '));
+    if (doc->defaultTextOption().tabStopDistance() != cell) {
+        QTextOption option = doc->defaultTextOption();
+        option.setTabStopDistance(cell);
+        doc->setDefaultTextOption(option);
+    }
 }
 
 void RichView::Format()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -235,6 +236,20 @@ void procNahradText(QPlainTextEdit *edit, const QString &text)
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     procDokumentMema(this, TRozvrzeniMema::Editor);
+    // Tab and Shift+Tab move to the next and the previous control, as in any form; a typed tab
+    // would go into the bank. A tab that arrives by pasting stays in the text.
+    setTabChangesFocus(true);
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    // The Tab key types no tab with any modifier either (Alt+Tab, where the desktop lets it
+    // through); it goes on to the window, where Ctrl+Tab changes the tab page.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::setText(const QString &text)

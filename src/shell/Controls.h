@@ -49,7 +49,8 @@ QString fcBezZalomeni(const QString &text);
 
 // An editable memo of the question editor; its text is what the user typed, every character
 // (no-break spaces included), except that every line break in it reads as one blank. Text
-// pasted or dropped into it loses its line breaks. Its text is its document's: whatever sets
+// pasted or dropped into it loses its line breaks. Tab and Shift+Tab move the focus to the next
+// and the previous control; a pasted tab stays in the text. Its text is its document's: whatever sets
 // the widget's text (the program, the user, any Qt interface) sets what the program reads.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -63,6 +64,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A one-line edit of any length; line breaks in its text, typed, pasted, dropped or set,

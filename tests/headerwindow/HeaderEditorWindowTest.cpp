@@ -639,6 +639,65 @@ TEST_F(HeaderEditor, WhatThePageShowsIsWhatIsSavedLineForLine)
     }
 }
 
+// A tab in a header line is printed as one blank, and the page shows it so: what follows it
+// stands where it would after any other character, whether the tab came with a loaded file or
+// was typed on the sample's page. The file keeps the tab.
+TEST_F(HeaderEditor, ATabOnThePageTakesTheOneCellItIsPrintedIn)
+{
+    showHeaderEditor();
+    RichView *editor = form->RichViewEdit3;
+    const QStringList lines = {QStringLiteral("Jméno:\tTřída:\t\tDatum:"), QStringLiteral("Jméno:~Třída:~~Datum:")};
+    // Where the caret stands before each column of a line of the page.
+    const auto caretXs = [editor](int line) {
+        const QTextBlock block = editor->document()->findBlockByNumber(line);
+        QList<int> xs;
+        for (int column = 0; column <= block.length() - 1; ++column) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + column);
+            xs << editor->cursorRect(cursor).x();
+        }
+        return xs;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> fill;
+        int tabbed, visible; // the lines to compare
+        QByteArray bytes;    // what "Uložit hlavičku" writes
+    } cases[] = {
+        {"loaded", [&] { loadHeader(writeHeader(QStringLiteral("Hlavicka_tab.txt"), lines)); }, 0, 1,
+         fileBytes(lines)},
+        {"typed on the sample page",
+         [&] {
+             form->Button15Click();
+             QTextCursor cursor(editor->document()->findBlockByNumber(15));
+             cursor.movePosition(QTextCursor::EndOfBlock);
+             editor->setTextCursor(cursor);
+             QTest::keyClick(editor, Qt::Key_Return);
+             QTest::keyClicks(editor, QStringLiteral("+A"));
+             QTest::keyClick(editor, Qt::Key_Tab);
+             QTest::keyClicks(editor, QStringLiteral("B"));
+             QTest::keyClick(editor, Qt::Key_Tab);
+             QTest::keyClick(editor, Qt::Key_Tab);
+             QTest::keyClicks(editor, QStringLiteral("C"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             QTest::keyClicks(editor, QStringLiteral("+A~B~~C"));
+         },
+         16, 17, QByteArray()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(kTimestampedName));
+        c.fill();
+        EXPECT_EQ(editor->Lines()[c.tabbed],
+                  QString(editor->Lines()[c.visible]).replace(QLatin1Char('~'), QLatin1Char('\t')));
+        EXPECT_EQ(caretXs(c.tabbed), caretXs(c.visible));
+        form->Button17Click();
+        EXPECT_TRUE(platform.messages.isEmpty());
+        if (!c.bytes.isEmpty())
+            EXPECT_EQ(testfiles::readFile(path(kTimestampedName)), c.bytes);
+    }
+}
+
 TEST_F(HeaderEditor, CharactersWindows1250CannotHoldAreWrittenOnlyAfterAYes)
 {
     const struct {

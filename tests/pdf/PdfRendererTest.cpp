@@ -4,6 +4,7 @@
 
 #include "PreviewLines.h"
 #include "TestFiles.h"
+#include "platform/GridCells.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace pdf;
@@ -260,6 +262,46 @@ QString wordsOfLength(int length)
     return line;
 }
 
+// A line of text on every other row of a page, from the first body row on, each to end at the
+// margin mirroring the left indent at the latest.
+DrawItem lineOnRow(const TextGrid &grid, int row, int x, const QString &text, int pointSize, bool bold)
+{
+    DrawItem item;
+    item.x = x;
+    item.y = (row + kHeaderRows) * grid.pdfFontY * 2;
+    item.text = text;
+    item.pointSize = pointSize;
+    item.bold = bold;
+    item.right = grid.rightMargin;
+    return item;
+}
+
+// The words that pdftotext finds on the page, rendered into a file of that name.
+QList<pdftools::Word> renderedWords(const Page &page, const QString &file)
+{
+    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(textfile::writeBytes(file, result.bytes));
+    return pdftools::pdfWords(file);
+}
+
+// The words of the row of a line drawn at y (canvas units).
+QList<pdftools::Word> wordsAt(const QList<pdftools::Word> &words, int y)
+{
+    QList<pdftools::Word> row;
+    for (const pdftools::Word &w : words)
+        if (qAbs(w.yMin - y * 0.75) < 2.0)
+            row << w;
+    return row;
+}
+
+// A column in points: at 10 pt the 8 units of the grid's column; at 8 pt the font's own
+// advance, 1229 of Liberation Mono's 2048 units to the em.
+double columnInPoints(int pointSize)
+{
+    return pointSize == 10 ? 6.0 : 8 * 1229.0 / 2048.0;
+}
+
 // Lines are printed whole. One that fits lies exactly where it always has, every word on its
 // columns; one that would run past the margin mirroring the left indent (745 units, 558.75 pt)
 // is condensed to end there, in its own row and size, every word whole and in its order.
@@ -295,40 +337,26 @@ TEST_F(PdfRendererTest, ALineEndsInsideTheMirroredMarginAndOneThatFitsStaysWhere
     };
     Page page;
     for (int i = 0; i < int(std::size(cases)); ++i) {
-        DrawItem item;
-        item.x = cases[i].x;
-        item.y = (i + kHeaderRows) * grid.pdfFontY * 2;
-        item.text = wordsOfLength(cases[i].length);
+        QString text = wordsOfLength(cases[i].length);
         if (cases[i].caron)
-            item.text.insert(1, QChar(0x030C));
+            text.insert(1, QChar(0x030C));
         if (cases[i].wide)
-            item.text.back() = QChar(0x2230); // a volume integral: not in Liberation Mono
-        item.pointSize = cases[i].pointSize;
-        item.bold = cases[i].bold;
-        item.right = grid.rightMargin;
-        page.items << item;
+            text.back() = QChar(0x2230); // a volume integral: not in Liberation Mono
+        page.items << lineOnRow(grid, i, cases[i].x, text, cases[i].pointSize, cases[i].bold);
     }
-    const RenderResult result = renderPdf({page}, QStringLiteral("Liberation Mono"));
-    ASSERT_TRUE(result.ok);
-    ASSERT_TRUE(textfile::writeBytes(QStringLiteral("okraje.pdf"), result.bytes));
-    const QList<pdftools::Word> found = pdftools::pdfWords(QStringLiteral("okraje.pdf"));
+    const QList<pdftools::Word> found = renderedWords(page, QStringLiteral("okraje.pdf"));
 
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.name);
         const DrawItem &item = page.items[i];
-        // A column in points: at 10 pt the 8 units of the grid's column; at 8 pt the font's own
-        // advance, 1229 of Liberation Mono's 2048 units to the em.
-        const double column = c.pointSize == 10 ? 6.0 : 8 * 1229.0 / 2048.0;
+        const double column = columnInPoints(c.pointSize);
         const double left = c.x * 0.75;
         const double natural = c.length * column;
         const double scale = c.condensed ? (margin - left) / natural : 1.0;
         ASSERT_EQ(left + natural > margin, c.condensed && !c.wide) << "the case does not test what its name says";
 
-        QList<pdftools::Word> row;
-        for (const pdftools::Word &w : found)
-            if (qAbs(w.yMin - item.y * 0.75) < 2.0)
-                row << w;
+        const QList<pdftools::Word> row = wordsAt(found, item.y);
         QStringList expected;
         qsizetype at = 0;
         for (const QString &word : item.text.split(QLatin1Char(' '))) {
@@ -349,6 +377,95 @@ TEST_F(PdfRendererTest, ALineEndsInsideTheMirroredMarginAndOneThatFitsStaysWhere
         EXPECT_EQ(texts, expected);
         ASSERT_FALSE(row.isEmpty());
         EXPECT_LE(row.last().xMax, margin + 0.01);
+    }
+}
+
+// Every character of a line takes one cell of the grid, as the wrapping counts it: a tab or
+// another control character, a line separator or an invisible format character is a blank
+// cell, a character from another font keeps to its cells, and a combining accent stands on the
+// letter before it. So every word of such a line lies in its own columns, and a line longer
+// than the print line is condensed to end at the margin as a line of visible characters would.
+TEST_F(PdfRendererTest, EveryCharacterOfALineTakesItsOwnCell)
+{
+    const TextGrid grid = textGrid(a4Canvas(96));
+    const double margin = grid.rightMargin * 0.75;
+    struct Case {
+        const char *name;
+        QString text;
+        int pointSize = 10;
+        bool bold = false;
+    };
+    QString tabbed; // 40 words with a tab or a blank between them: 123 cells, condensed
+    for (int i = 0; i < 40; ++i)
+        tabbed += (i == 0 ? QString() : QString(i % 2 ? QStringLiteral("\t") : QStringLiteral(" "))) +
+                  QStringLiteral("sl%1").arg(i, 2, 10, QLatin1Char('0'));
+    const Case cases[] = {
+        {"a question with tabs", QStringLiteral("1. Jaký\tje rozdíl\tmezi napětím\t\ta proudem?")},
+        {"an answer with other control characters",
+         QStringLiteral("a) \x01první\x0B" "druhá\x0Ctřetí\x1Fčtvrtá\x7Fpátá\u0085šestá\u009Fsedmá")},
+        {"a header line, bold", QStringLiteral("Jméno:\tTřída:\t\tDatum:"), 10, true},
+        {"an author line, 8 pt", QStringLiteral("Autor:\tJan\tNovák"), 8},
+        {"invisible characters",
+         QStringLiteral("Neviditelné:\u200Bznaky\u00ADuvnitř\uFEFFslov\u2028i\u202Eobrácený\u2060text")},
+        {"characters from other fonts", QStringLiteral("Jiná písma: \u6F22\u5B57 \U0001F600 x\u2230 konec")},
+        {"a combining accent, before a character from another font",
+         QStringLiteral("Složené: c\u030Císlo \u6F22 a dál")},
+        {"a long line with tabs, condensed", tabbed},
+    };
+    // The cell where each character of a text begins: one for every code unit but a combining
+    // accent, which stands on the letter before it.
+    const auto cellsBefore = [](const QString &text, qsizetype i) {
+        return i - text.left(i).count(QChar(0x030C));
+    };
+    Page page;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        page.items << lineOnRow(grid, i, grid.pdfOdsazeniZleva, cases[i].text, cases[i].pointSize, cases[i].bold);
+    const QList<pdftools::Word> found = renderedWords(page, QStringLiteral("bunky.pdf"));
+
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const double column = columnInPoints(c.pointSize);
+        const double left = grid.pdfOdsazeniZleva * 0.75;
+        const double natural = cellsBefore(c.text, c.text.size()) * column;
+        const double scale = left + natural > margin ? (margin - left) / natural : 1.0;
+        ASSERT_EQ(scale < 1, c.text == tabbed) << "the case does not test what its name says";
+
+        // The words: what stands between blanks and the characters printed as blanks. A word
+        // with a character from another font is left out: a reader may take its glyphs apart,
+        // or not find them at all, and where a word after it stands is what counts.
+        const auto ownFont = [](const QString &word) {
+            return std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.unicode() < 0x2000; });
+        };
+        QStringList expected;
+        QList<std::pair<qsizetype, qsizetype>> spans;
+        qsizetype start = -1;
+        for (qsizetype k = 0; k <= c.text.size(); ++k) {
+            const bool blank = k == c.text.size() || c.text[k] == QLatin1Char(' ') ||
+                               (!c.text[k].isSurrogate() && gridcells::drawnAsBlank(c.text[k].unicode()));
+            if (!blank && start < 0)
+                start = k;
+            if (blank && start >= 0) {
+                if (ownFont(c.text.mid(start, k - start))) {
+                    expected << c.text.mid(start, k - start).normalized(QString::NormalizationForm_C);
+                    spans.append({start, k});
+                }
+                start = -1;
+            }
+        }
+        QList<pdftools::Word> row = wordsAt(found, page.items[i].y);
+        row.removeIf([&](const pdftools::Word &w) { return !ownFont(w.text); });
+        QStringList texts;
+        for (const pdftools::Word &w : row)
+            texts << w.text.normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(texts, expected);
+        for (qsizetype k = 0; k < qMin(row.size(), spans.size()); ++k) {
+            EXPECT_NEAR(row[k].xMin, left + cellsBefore(c.text, spans[k].first) * column * scale, 0.01)
+                << expected[k].toStdString();
+            EXPECT_NEAR(row[k].xMax, left + cellsBefore(c.text, spans[k].second) * column * scale, 0.01)
+                << expected[k].toStdString();
+            EXPECT_LE(row[k].xMax, margin + 0.01) << expected[k].toStdString();
+        }
     }
 }
 

@@ -4,10 +4,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QRegion>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -61,11 +65,12 @@ void addPreviewLines(View &view)
     view.AddPicture(low);
     view.AddNL(QStringLiteral("a) ano"), 0);
     view.AddNL(QString(), 2);
-    view.AddNL(QStringLiteral("1. Kolik je 2 + 2?\t(tabulátor)"), 0);
-    // Characters from other fonts, alone and beside a picture.
-    view.AddNL(QStringLiteral("Znaky jiných písem: \u6F22\u5B57 \u2713 \u05D0"), 0);
-    view.AddNL(QStringLiteral("\u6F22\u5B57 \u2713 "), 0);
+    view.AddNL(QStringLiteral("1. Kolik je 2 + 2?"), 0);
+    // Characters from other fonts, alone and beside a picture; each line ends with them.
+    view.AddNL(QStringLiteral("Znaky jiných písem: \u05D0 \u6F22\u5B57 \u2713"), 0);
+    view.AddNL(QString(), 0);
     view.AddPicture(tall);
+    view.Add(QStringLiteral(" \u6F22\u5B57 \u2713 "), 0);
     view.AddNL(QStringLiteral("\u2713 \u2713"), 2);
     view.AddNL(QStringLiteral("*"), 0);
     view.AddNL(QString(), 0);
@@ -97,7 +102,10 @@ class RichPreviewLayout : public ::testing::TestWithParam<Font> {};
 
 // Every line at the same y and with the same height as in a text document of the same lines;
 // the content as high and as wide as the document. Pixel for pixel, the view shows what the
-// text document shows, at the top and scrolled down.
+// text document shows, at the top and scrolled down; only a character that a monospaced font
+// does not draw in a column of its own keeps to its cells in the view (where it stands is the
+// business of the test of cells below), so what stands right of the first such character of a
+// line is not compared.
 TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
 {
     RVStyle style;
@@ -152,11 +160,25 @@ TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
         const QImage expected = reference.view.viewport()->grab().toImage();
         const QImage seen = preview.viewport()->grab().toImage();
         ASSERT_EQ(seen.size(), expected.size());
+        QRegion notCompared;
+        if (QFontInfo(style.format(0).font()).fixedPitch()) {
+            for (int l = 0; l < preview.LineCount(); ++l) {
+                const QStringView text = preview.lineText(l);
+                for (const RichRun &run : preview.ParagraphRuns(l)) {
+                    const qsizetype other = run.text.indexOf(QRegularExpression(QStringLiteral("[\u2713\u6F22]")));
+                    if (run.picture || other < 0)
+                        continue;
+                    const QRect first = preview.characterRect(preview.offsetOf(l, int(text.indexOf(run.text) + other)));
+                    notCompared += QRect(first.left(), first.top(), seen.width(), first.height());
+                    break;
+                }
+            }
+        }
         int differing = 0;
         QRect rect;
         for (int y = 0; y < seen.height(); ++y)
             for (int x = 0; x < seen.width(); ++x)
-                if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                if (seen.pixel(x, y) != expected.pixel(x, y) && !notCompared.contains(QPoint(x, y))) {
                     ++differing;
                     rect |= QRect(x, y, 1, 1);
                 }
@@ -167,6 +189,81 @@ TEST_P(RichPreviewLayout, LinesStandAndLookAsInATextDocument)
 INSTANTIATE_TEST_SUITE_P(Fonts, RichPreviewLayout,
                          ::testing::Values(Font{"Liberation Mono", "Monospaced"}, Font{"DejaVu Sans", "Proportional"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every character of a line takes the one cell that the wrapping counts for it, as on paper:
+// a tab or another control character, a line separator or an invisible format character is a
+// blank cell, a character from another font keeps to its cells, and a combining accent stands on
+// the letter before it. The text keeps every character: the lines, the copy and the screen
+// reader get them back as they were added, at the same offsets.
+TEST(RichPreviewCells, EveryCharacterOfALineTakesItsOwnCell)
+{
+    RVStyle style;
+    style.setFontName(QStringLiteral("Liberation Mono"));
+    RichPreview view(style);
+    const struct {
+        const char *name;
+        QString text;
+        int style;
+    } cases[] = {
+        {"a question with tabs", QStringLiteral("1. Jaký\tje rozdíl\tmezi napětím\t\ta proudem?"), 0},
+        {"an answer with other control characters",
+         QStringLiteral("a) \x01první\x0B" "druhá\x0Ctřetí\x1Fčtvrtá\x7Fpátá\u0085šestá\u009Fsedmá"), 0},
+        {"a header line in bold", QStringLiteral("Jméno:\tTřída:\t\tDatum:"), 4},
+        {"a title", QStringLiteral("TEST:\tFyzika   (VARIANTA testu č. 1)"), 6},
+        {"an author line, small", QStringLiteral("Autor:\tJan\tNovák"), 2},
+        {"invisible characters",
+         QStringLiteral("Neviditelné:\u200Bznaky\u00ADuvnitř\uFEFFslov\u2028i\u202Eobrácený\u2060text"), 0},
+        {"characters from other fonts", QStringLiteral("Jiná písma: x\u6F22\u5B57y x\U0001F600y x\u2230y konec"), 0},
+        {"a combining accent, before a character from another font",
+         QStringLiteral("Složené: c\u030Císlo \u6F22 a dál"), 0},
+    };
+    const int styles[] = {0, 2, 4, 6};
+    QStringList all;
+    for (const auto &c : cases) {
+        view.AddNL(c.text, c.style);
+        all << c.text;
+    }
+    // Lines of visible characters, one in every style: where the cells of that style are.
+    for (int s : styles)
+        view.AddNL(QString(80, QLatin1Char('~')), s);
+    view.Format();
+    view.resize(900, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.LineCount(), int(std::size(cases) + std::size(styles)));
+
+    for (int line = 0; line < int(std::size(cases)); ++line) {
+        const auto &c = cases[line];
+        SCOPED_TRACE(c.name);
+        const int cells = int(std::size(cases) + (std::find(std::begin(styles), std::end(styles), c.style) - styles));
+        EXPECT_EQ(view.lineText(line), c.text);
+        // Each character (each cluster a text editor keeps together) begins in its cell: the
+        // cell of its first code unit, not counting the combining accents before it.
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, c.text);
+        for (qsizetype k = 0; k >= 0 && k < c.text.size(); k = clusters.toNextBoundary()) {
+            const int cell = int(k - c.text.left(k).count(QChar(0x030C)));
+            EXPECT_EQ(view.characterRect(view.offsetOf(line, int(k))).left(),
+                      view.characterRect(view.offsetOf(cells, cell)).left())
+                << "character " << k;
+        }
+    }
+
+    // The copy and the screen reader get every character back.
+    view.selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    const QString text = all.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         QStringList(std::size(styles), QString(80, QLatin1Char('~'))).join(QLatin1Char('\n'));
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+    QAccessibleTextInterface *accessible = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->characterCount(), text.size());
+    EXPECT_EQ(accessible->text(0, accessible->characterCount()), text);
+    const int header = int(text.indexOf(cases[2].text));
+    int start = 0, end = 0;
+    EXPECT_EQ(accessible->textAtOffset(header + 9, QAccessible::LineBoundary, &start, &end), cases[2].text);
+    EXPECT_EQ(accessible->textAtOffset(header + 6, QAccessible::CharBoundary, &start, &end), QStringLiteral("\t"));
+}
 
 // A view of a few lines, shown, with the caret at its start.
 class RichPreviewInput : public ::testing::Test {

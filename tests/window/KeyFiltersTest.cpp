@@ -1,6 +1,6 @@
 // Keys typed into the real controls: no line break reaches a question editor text, Ctrl+A
-// selects everything, Enter in the number box presses "Jdi", and pasted or dropped line
-// breaks become one blank.
+// selects everything, Tab moves to the next control, Enter in the number box presses "Jdi", and
+// pasted or dropped line breaks become one blank.
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -98,6 +98,86 @@ TEST_F(KeyFilters, CtrlASelectsTheWholeTextOfTheListsAndTheHeaderEditor)
     EXPECT_EQ(form->RichViewEdit3->Lines(), QStringList({QStringLiteral("Hlavička"), QStringLiteral("Jméno:")}));
 }
 
+// Whether a control stands after another one in reading order: right of it on the same row (the
+// two overlap from top to bottom), or below it.
+bool standsAfter(const QWidget *before, const QWidget *after, const QWidget *page)
+{
+    const QRect a(before->mapTo(page, QPoint(0, 0)), before->size());
+    const QRect b(after->mapTo(page, QPoint(0, 0)), after->size());
+    const bool sameRow = b.top() <= a.bottom() && a.top() <= b.bottom();
+    return sameRow ? b.left() > a.right() : b.top() > a.bottom();
+}
+
+// Tab and Shift+Tab in the question editor's memos go to the next and the previous control, in
+// the order the controls stand on the tab, as in any form; the memos' texts stay as they were.
+// The walk goes through the whole body of a closed and of an open question, there and back.
+TEST_F(KeyFilters, TabAndShiftTabMoveThroughTheEditorInReadingOrder)
+{
+    windowfixture::showNewBankInEditor(*form);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget *body = form->ScrollBox1Content;
+    const std::array<TMemo *, 11> memos = {form->Memo1, form->Memo2, form->Memo3, form->Memo4,
+                                           form->Memo5, form->Memo6, form->Memo7, form->Memo8,
+                                           form->Memo9, form->Memo10, form->Memo11};
+    for (TMemo *memo : memos)
+        memo->setText(memo->objectName() + QStringLiteral(" text"));
+
+    const struct {
+        const char *name;
+        QCheckBox *type;
+        std::vector<QWidget *> controls; // the body's controls in reading order
+    } questions[] = {
+        {"closed question", form->CheckBox5,
+         {form->Edit4, form->CheckBox29, form->Memo1, form->CheckBox8, form->CheckBox11, form->Memo3, form->CheckBox10,
+          form->CheckBox13, form->Memo4, form->CheckBox12, form->CheckBox15, form->Memo5, form->CheckBox14,
+          form->CheckBox17, form->Memo6, form->CheckBox16, form->CheckBox19, form->Memo7, form->CheckBox18,
+          form->CheckBox21, form->Memo8, form->CheckBox20, form->CheckBox23, form->Memo9, form->CheckBox22,
+          form->CheckBox25, form->Memo10, form->CheckBox24, form->CheckBox27, form->Memo11, form->CheckBox26}},
+        {"open question", form->CheckBox6,
+         {form->Edit4, form->CheckBox29, form->Memo1, form->CheckBox8, form->Memo2, form->CheckBox9}},
+    };
+    const Press forward = {"Tab", Qt::Key_Tab, Qt::NoModifier};
+    const Press backward[] = {{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+                              {"Shift+Tab as Tab with Shift", Qt::Key_Tab, Qt::ShiftModifier}};
+    for (const auto &q : questions) {
+        SCOPED_TRACE(q.name);
+        q.type->setChecked(true);
+        QCoreApplication::processEvents();
+        // Every control of the body that the Tab key can reach is in the list, in reading order.
+        int reachable = 0;
+        for (QWidget *w : body->findChildren<QWidget *>())
+            reachable += (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+        EXPECT_EQ(reachable, int(q.controls.size()));
+        for (size_t i = 1; i < q.controls.size(); ++i)
+            EXPECT_TRUE(standsAfter(q.controls[i - 1], q.controls[i], body))
+                << q.controls[i]->objectName().toStdString() << " after "
+                << q.controls[i - 1]->objectName().toStdString();
+
+        const auto walk = [&](const Press &press, int step) {
+            SCOPED_TRACE(press.name);
+            const int last = int(q.controls.size()) - 1;
+            q.controls[size_t(step > 0 ? 0 : last)]->setFocus();
+            for (int i = step > 0 ? 0 : last; i + step >= 0 && i + step <= last; i += step) {
+                QWidget *from = QApplication::focusWidget();
+                ASSERT_EQ(from, q.controls[size_t(i)]) << from->objectName().toStdString();
+                QTest::keyClick(from, press.key, press.modifiers);
+                EXPECT_EQ(QApplication::focusWidget()->objectName(), q.controls[size_t(i + step)]->objectName())
+                    << "from " << from->objectName().toStdString();
+            }
+        };
+        walk(forward, 1);
+        for (const Press &p : backward)
+            walk(p, -1);
+        // With Alt the key moves nothing, and types nothing either.
+        form->Memo1->setFocus();
+        QTest::keyClick(form->Memo1, Qt::Key_Tab, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+        for (TMemo *memo : memos)
+            EXPECT_EQ(memo->text(), memo->objectName() + QStringLiteral(" text"));
+    }
+}
+
 TEST_F(KeyFilters, EnterInTheNumberBoxPressesJdiOnceAndSelectsTheNumber)
 {
     const QString picture = testfiles::writeJpeg(folder() + QStringLiteral("/q1.jpg"), 20, 20);
@@ -166,6 +246,11 @@ TEST_F(KeyFilters, PastedOrDroppedLineBreaksBecomeOneBlank)
         drop(memo->viewport(), QPoint(memo->viewport()->width() - 2, 2), QStringLiteral("a\r\nb"));
         EXPECT_EQ(memo->text().remove(QLatin1Char('x')), QStringLiteral("a b"));
         EXPECT_EQ(memo->document()->blockCount(), 1);
+        // A tab that comes with a text from a word processor stays.
+        memo->clear();
+        QApplication::clipboard()->setText(QStringLiteral("Jméno:\tTřída:"));
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->text(), QStringLiteral("Jméno:\tTřída:"));
     }
 
     // The one-line edits: note, test name, author, date.
