@@ -116,7 +116,8 @@ void TForm1::procObrazek(int slot)
     // a readable JPEG, counts as not found. The size and the limit are those of the picture
     // standing upright as its EXIF orientation says.
     const QString soubor = fcSouborObrazku(*s.path);
-    const QSize size = soubor.isEmpty() ? QSize() : picturefile::jpegHeader(soubor).upright();
+    const picturefile::JpegHeader hlavicka = picturefile::jpegHeader(soubor); // nothing for no file
+    const QSize size = hlavicka.upright();
     if (!size.isValid()) {
         procObrazekNenalezen(slot);
         return;
@@ -131,7 +132,7 @@ void TForm1::procObrazek(int slot)
         s.box->setChecked(false);
         return;
     }
-    const QImage picture = picturefile::read(soubor, QByteArrayLiteral("jpeg"));
+    const QImage picture = picturefile::read(soubor, QByteArrayLiteral("jpeg"), hlavicka.orientation);
     if (picture.isNull() || picture.size() != size) {
         procObrazekNenalezen(slot);
         return;

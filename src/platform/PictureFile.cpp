@@ -156,35 +156,52 @@ QSize size(const QString &file)
     const JpegHeader header = jpegHeader(file);
     if (header.stored.isValid())
         return header.upright();
+    // Any other format is its pixels as stored.
     QImageReader reader(file);
-    QSize stored = reader.size();
-    if (!stored.isValid()) {
-        // A format that cannot tell its size from the header is read whole.
-        QImage image;
-        if (!reader.read(&image))
-            return QSize();
-        stored = image.size();
-    }
-    return JpegHeader{stored, header.orientation}.upright();
+    const QSize stored = reader.size();
+    if (stored.isValid())
+        return stored;
+    // A format that cannot tell its size from the header is read whole.
+    QImage image;
+    return reader.read(&image) ? image.size() : QSize();
 }
+
+namespace {
+
+// Decodes a picture file and turns it upright as `orientation` says, or with 0 as the file's
+// own header says, read through the same opening of the file as the picture. With `format`
+// only that format is read; without it, any format Qt's readers know.
+QImage readUpright(const QString &file, const QByteArray &format, int orientation)
+{
+    if (file.isEmpty())
+        return QImage();
+    QImageReader reader(file, format);
+    if (!format.isEmpty()) {
+        reader.setAutoDetectImageFormat(false);
+        reader.setDecideFormatFromContent(false);
+    }
+    // The reader reads from a file that is open already as it finds it.
+    QIODevice *device = reader.device();
+    if (!device || !device->open(QIODevice::ReadOnly))
+        return QImage();
+    if (orientation == 0) {
+        orientation = jpegHeader(*device).orientation;
+        if (!device->seek(0))
+            return QImage();
+    }
+    return upright(reader.read(), orientation);
+}
+
+} // namespace
 
 QImage read(const QString &file, const QByteArray &format)
 {
-    QImage image;
-    if (format.isEmpty()) {
-        image = QImageReader(file).read();
-    } else {
-        QFile device(file);
-        if (file.isEmpty() || !device.open(QIODevice::ReadOnly))
-            return QImage();
-        QImageReader reader(&device, format);
-        reader.setAutoDetectImageFormat(false);
-        reader.setDecideFormatFromContent(false);
-        image = reader.read();
-    }
-    if (image.isNull())
-        return image;
-    return upright(image, jpegHeader(file).orientation);
+    return readUpright(file, format, 0);
+}
+
+QImage read(const QString &file, const QByteArray &format, int orientation)
+{
+    return readUpright(file, format, orientation);
 }
 
 } // namespace picturefile

@@ -46,5 +46,7 @@ QSize size(const QString &file);
 // Decodes a picture file as it is shown (upright). With `format` ("jpeg") only a file of that
 // format is read; without it, any format Qt's readers know. A null image when it cannot.
 QImage read(const QString &file, const QByteArray &format = QByteArray());
+// The same for a JPEG whose header has been read already: turned as `orientation` says.
+QImage read(const QString &file, const QByteArray &format, int orientation);
 
 } // namespace picturefile
